@@ -1,0 +1,113 @@
+#include "runtime/number_to_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "runtime/run_time_error.h"
+
+namespace runtime {
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+std::u16string widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+void appendExponent(std::string& out, int exponent) {
+    out.push_back('E');
+    out.push_back(exponent < 0 ? '-' : '+');
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) out.push_back('0');
+    char buffer[8];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+    (void)ec;  // at most three digits
+    out.append(buffer, end);
+}
+
+std::u16string integerText(std::int32_t value) {
+    char buffer[16];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;  // eleven characters at most
+    return widen(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+}
+
+}  // namespace
+
+std::u16string vbaStrR8(double value) {
+    if (std::isnan(value)) raise(ErrorNumber::InvalidArgument);
+    if (std::isinf(value)) raise(ErrorNumber::Overflow);
+    if (value == 0.0) return u"0";
+
+    // Scientific notation with 15 significant digits does the rounding, and
+    // its exponent is that of the rounded value (9.999999999999999 gives 1e+01).
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kSignificantDigits - 1);
+    (void)ec;  // 64 characters always suffice
+    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
+
+    const bool negative = scientific.front() == '-';
+    const std::size_t ePos = scientific.find('e');
+    std::string digits;  // the significant digits, without the point
+    for (char c : scientific.substr(0, ePos)) {
+        if (c >= '0' && c <= '9') digits.push_back(c);
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    int exponent = 0;
+    const std::string_view exponentText = scientific.substr(ePos + 1);
+    const char* expFirst = exponentText.data() + (exponentText.front() == '+' ? 1 : 0);
+    std::from_chars(expFirst, exponentText.data() + exponentText.size(), exponent);
+
+    std::string out;
+    if (negative) out.push_back('-');
+    const int count = static_cast<int>(digits.size());
+    if (exponent >= -5 && exponent <= 14) {
+        if (exponent >= 0) {
+            const int intCount = exponent + 1;
+            if (count <= intCount) {
+                out.append(digits);
+                out.append(static_cast<std::size_t>(intCount - count), '0');
+            } else {
+                out.append(digits, 0, static_cast<std::size_t>(intCount));
+                out.push_back('.');
+                out.append(digits, static_cast<std::size_t>(intCount));
+            }
+        } else {
+            out.append("0.");
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out.append(digits);
+        }
+    } else {
+        out.push_back(digits.front());
+        if (count > 1) {
+            out.push_back('.');
+            out.append(digits, 1);
+        }
+        appendExponent(out, exponent);
+    }
+    return widen(out);
+}
+
+std::u16string vbaStrVarVal(const VARIANT& value) {
+    switch (value.tag()) {
+        case VarTag::Empty: return {};
+        case VarTag::Int16: return integerText(value.asInt16());
+        case VarTag::Int32: return integerText(value.asInt32());
+        case VarTag::Double: return vbaStrR8(value.asDouble());
+        case VarTag::Text: return value.asText();
+        case VarTag::Missing: break;
+    }
+    raise(ErrorNumber::TypeMismatch);
+}
+
+std::u16string vbaStrCat(std::u16string_view first, std::u16string_view second) {
+    std::u16string joined;
+    joined.reserve(first.size() + second.size());
+    joined.append(first);
+    joined.append(second);
+    return joined;
+}
+
+}  // namespace runtime

@@ -1,0 +1,16 @@
+// Whole numbers in hexadecimal and octal digits.
+#pragma once
+
+#include "runtime/variant.h"
+
+namespace runtime {
+
+// The value, rounded to the nearest whole number (halves to even), written
+// exactly in upper-case hexadecimal / octal digits without prefix or leading
+// zeros: 255 gives "FF", -8 gives "-10", 0 gives "0". Every finite double is
+// written in full, however large. Gives a text VARIANT.
+// Raises TypeMismatch for a value that is not a number, Overflow for an infinity.
+VARIANT HexFromVariant(const VARIANT& value);
+VARIANT OctFromVariant(const VARIANT& value);
+
+}  // namespace runtime
