@@ -1,0 +1,191 @@
+#include "window/form1.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "runtime/run_time_error.h"
+#include "window/control_table.h"
+#include "window/message_boxes.h"
+#include "window/picture_box.h"
+
+namespace window {
+namespace {
+
+// Thrown by EndProgram so that no code of the command runs after it; caught by
+// the click routing alone.
+struct ProgramEnd {};
+
+const QString kPictureResource = QStringLiteral(":/assets/form1-picture.svg");
+
+QString toQString(std::u16string_view text) { return QString::fromStdU16String(std::u16string(text)); }
+QString toQString(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+
+// Mistral is not on Linux. Both stand-ins draw Cyrillic; Z003 comes first
+// because every caption fits its button at the listed sizes in it, while the
+// wider Steve overflows most of them (e.g. "Dec-Hex" needs 87 of the 69 pixels).
+void registerCaptionFontStandIns() {
+    QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003"), QStringLiteral("Steve")});
+}
+
+QColor mixed(const QColor& from, const QColor& to, double share) {
+    auto channel = [share](int a, int b) { return int(a + (b - a) * share + 0.5); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
+}
+
+// A flat face in the back colour with a raised two-pixel border, lighter at
+// the top and left, darker at the bottom and right; inset while pressed.
+QString buttonStyleSheet(const QColor& face) {
+    const QString light = mixed(face, Qt::white, 0.6).name();
+    const QString dark = mixed(face, Qt::black, 0.5).name();
+    return QStringLiteral(
+               "QPushButton { background-color: %1; border-style: solid; border-width: 2px;"
+               " border-top-color: %2; border-left-color: %2; border-bottom-color: %3; border-right-color: %3;"
+               " padding: 0px; }"
+               "QPushButton:pressed { border-top-color: %3; border-left-color: %3;"
+               " border-bottom-color: %2; border-right-color: %2; padding-top: 2px; padding-left: 2px; }")
+        .arg(face.name(), light, dark);
+}
+
+// The style sheet paints face and border; the focus gets the dotted rectangle
+// around the caption that keyboard users look for.
+class GraphicalButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+};
+
+QWidget* makeButton(const ControlRow& row, QWidget* parent) {
+    const core::CommandRow* command = core::findCommand(row.name);
+    if (!command) qFatal("window: no command for button %s", QByteArray(row.name.data(), qsizetype(row.name.size())).constData());
+    const QString caption = toQString(command->caption);
+
+    auto* button = new GraphicalButton(parent);
+    QString shown = caption;
+    button->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));  // no access keys
+    button->setAccessibleName(caption);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setStyleSheet(buttonStyleSheet(toQColor(*row.backColor)));
+    return button;
+}
+
+QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
+    auto* edit = new QLineEdit(toQString(row.text), parent);
+    edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    edit->setFocusPolicy(Qt::StrongFocus);
+    edit->setCursorPosition(0);
+    return edit;
+}
+
+std::size_t fieldIndex(std::string_view name) {
+    for (core::Field field : core::kAllFields) {
+        if (core::fieldName(field) == name) return static_cast<std::size_t>(field);
+    }
+    qFatal("window: no field for text box %s", QByteArray(name.data(), qsizetype(name.size())).constData());
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    registerCaptionFontStandIns();
+    setWindowTitle(toQString(core::ApplicationTitle));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/assets/zorvandik-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/assets/zorvandik-32.png"), QSize(32, 32));
+    setWindowIcon(icon);
+    resize(pixelSize(kFormClientWidth, kFormClientHeight));
+    buildControls();
+}
+
+void Form1::buildControls() {
+    std::array<QWidget*, kControls.size()> widgets{};
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const ControlRow& row = kControls[i];
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+            case ControlKind::Button: {
+                widget = makeButton(row, this);
+                const core::CommandRow* command = core::findCommand(row.name);
+                QObject::connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                                 [this, command] { runCommand(*command); });
+                break;
+            }
+            case ControlKind::TextBox: {
+                QLineEdit* edit = makeTextBox(row, this);
+                fields_[fieldIndex(row.name)] = edit;
+                widget = edit;
+                break;
+            }
+            case ControlKind::Image:
+                widget = new PictureBox(kPictureResource, this);
+                break;
+        }
+        widget->setObjectName(toQString(row.name));
+        widget->setGeometry(pixelRect(row));
+        if (row.font) widget->setFont(toQFont(*row.font));
+        if (row.tabIndex) tabOrder.emplace_back(*row.tabIndex, widget);
+        widgets[i] = widget;
+    }
+
+    // Where two controls overlap, the one listed first lies on top: raise from the last row up.
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) (*it)->raise();
+
+    std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    tabOrder.front().second->setFocus();  // the first of the tab order has the focus at start
+}
+
+std::u16string Form1::ReadText(core::Field field) {
+    return fields_[static_cast<std::size_t>(field)]->text().toStdU16String();
+}
+
+void Form1::ReplaceText(core::Field field, std::u16string_view text) {
+    fields_[static_cast<std::size_t>(field)]->setText(toQString(text));
+}
+
+core::MessageAnswer Form1::ShowMessage(std::u16string_view prompt, core::MessageStyle style,
+                                       std::optional<std::u16string_view> title) {
+    return showMessageBox(this, prompt, style, title);
+}
+
+void Form1::EndProgram() { throw ProgramEnd{}; }
+
+void Form1::runCommand(const core::CommandRow& row) {
+    try {
+        row.run(*this);
+    } catch (const ProgramEnd&) {
+        // The window goes away for good and the event loop ends with status 0.
+        hide();
+        QCoreApplication::exit(0);
+    } catch (const runtime::RunTimeError& error) {
+        // The window goes on: the fields keep what the command left in them.
+        showRunTimeError(this, error);
+    }
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+    // Painted here rather than set in the palette, which the text boxes would inherit.
+    QPainter(this).fillRect(rect(), toQColor(kFormBackColor));
+}
+
+}  // namespace window

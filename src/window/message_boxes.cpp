@@ -1,0 +1,70 @@
+#include "window/message_boxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+
+#include "runtime/run_time_error.h"
+
+namespace window {
+namespace {
+
+// Set explicitly: Qt's own translations leave "OK" in Latin letters and give
+// every button an access key.
+const QString kYesText = QStringLiteral("Да");
+const QString kNoText = QStringLiteral("Нет");
+const QString kOkText = QStringLiteral("ОК");
+
+constexpr core::MessageStyle kButtonMask = 0x0F;
+constexpr core::MessageStyle kIconMask = 0xF0;
+
+QString toQString(std::u16string_view text) { return QString::fromStdU16String(std::u16string(text)); }
+
+QMessageBox::Icon iconOf(core::MessageStyle style) {
+    switch (style & kIconMask) {
+        case core::kQuestionIcon: return QMessageBox::Question;
+        case core::kExclamationIcon: return QMessageBox::Warning;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+core::MessageAnswer showMessageBox(QWidget* parent, std::u16string_view prompt, core::MessageStyle style,
+                                   std::optional<std::u16string_view> title) {
+    QMessageBox box(iconOf(style), toQString(title.value_or(core::ApplicationTitle)), toQString(prompt),
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+
+    if ((style & kButtonMask) == core::kYesNo) {
+        QPushButton* yes = box.addButton(QMessageBox::Yes);
+        QPushButton* no = box.addButton(QMessageBox::No);
+        yes->setText(kYesText);
+        no->setText(kNoText);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? core::kAnswerYes : core::kAnswerNo;
+    }
+
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    ok->setText(kOkText);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return core::kAnswerOk;
+}
+
+void showRunTimeError(QWidget* parent, const runtime::RunTimeError& error) {
+    const QString text = QStringLiteral("Ошибка выполнения %1:\n\n%2")
+                             .arg(QString::number(static_cast<int>(error.number())), toQString(error.text()));
+    QMessageBox box(QMessageBox::Critical, toQString(core::ApplicationTitle), text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    ok->setText(kOkText);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+}  // namespace window
