@@ -95,11 +95,15 @@ double applySign(bool negative, double magnitude) { return negative ? -magnitude
 // After "&H" or "&O"/"&": an optional sign, unless one stood before the
 // prefix already ("-&H-1" is as wrong as "--1"), then the digits.
 double readPrefixed(std::string_view s, int radix, bool signBeforePrefix, bool negative) {
+    bool hasSign = signBeforePrefix;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         if (signBeforePrefix) raise(ErrorNumber::TypeMismatch);
+        hasSign = true;
         negative = s.front() == '-';
         s.remove_prefix(1);
     }
+    // A bare prefix is 0, but a sign needs digits to apply to ("&H-" is as wrong as "-").
+    if (s.empty() && hasSign) raise(ErrorNumber::TypeMismatch);
     const int bitsPerDigit = radix == 16 ? 4 : 3;
     BinaryMagnitude magnitude;
     for (char c : s) {

@@ -1,0 +1,93 @@
+#include "runtime/number_to_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "runtime/run_time_error.h"
+
+namespace {
+
+using runtime::ErrorNumber;
+using runtime::RunTimeError;
+using runtime::VARIANT;
+using runtime::vbaStrR8;
+using runtime::vbaStrVarVal;
+
+std::string ascii(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+
+TEST(vbaStrR8, WritesFifteenSignificantDigits) {
+    struct Case {
+        double value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {5, "5"},
+        {-5, "-5"},
+        {3.5, "3.5"},
+        {0.25, "0.25"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},
+        {std::sin(90.0), "0.893996663600558"},
+        {2.7, "2.7"},
+        {100, "100"},
+        {123456789012345, "123456789012345"},
+        {999999999999999, "999999999999999"},
+        {1e15, "1E+15"},
+        {999999999999999.9, "1E+15"},  // rounds up into the next decade
+        {1234567890123456, "1.23456789012346E+15"},
+        {6227020800, "6227020800"},
+        {0.00001, "0.00001"},
+        {0.000015, "0.000015"},
+        {0.0000099999999999999999, "0.00001"},
+        {1.5e-7, "1.5E-07"},
+        {0.000001, "1E-06"},
+        {-2.5e-10, "-2.5E-10"},
+        {7.257415615307999e306, "7.257415615308E+306"},
+        {DBL_MAX, "1.79769313486232E+308"},
+        {4.9406564584124654e-324, "4.94065645841247E-324"},
+        {1e100, "1E+100"},
+    };
+    for (const auto& [value, expected] : cases) {
+        EXPECT_EQ(ascii(vbaStrR8(value)), expected) << value;
+    }
+}
+
+TEST(vbaStrR8, RefusesInfinityAndNaN) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (double value : {infinity, -infinity}) {
+        try {
+            vbaStrR8(value);
+            ADD_FAILURE() << "wrote infinity";
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.number(), ErrorNumber::Overflow);
+        }
+    }
+    EXPECT_THROW(vbaStrR8(std::nan("")), RunTimeError);
+}
+
+TEST(vbaStrVarVal, WritesEachTagItsWay) {
+    EXPECT_EQ(vbaStrVarVal(VARIANT::int16(5040)), u"5040");
+    EXPECT_EQ(vbaStrVarVal(VARIANT::int16(-32768)), u"-32768");
+    EXPECT_EQ(vbaStrVarVal(VARIANT::int32(40320)), u"40320");
+    EXPECT_EQ(vbaStrVarVal(VARIANT::int32(-2147483647 - 1)), u"-2147483648");
+    EXPECT_EQ(vbaStrVarVal(VARIANT::real(6227020800.0)), u"6227020800");
+    EXPECT_EQ(vbaStrVarVal(VARIANT::real(0.1 + 0.2)), u"0.3");
+    EXPECT_EQ(vbaStrVarVal(VARIANT::text(u"FF")), u"FF");
+    EXPECT_EQ(vbaStrVarVal(VARIANT()), u"");
+    EXPECT_THROW(vbaStrVarVal(VARIANT::missing()), RunTimeError);
+}
+
+TEST(vbaStrCat, JoinsFirstThenSecond) {
+    EXPECT_EQ(runtime::vbaStrCat(u"&H", u"FF"), u"&HFF");
+    EXPECT_EQ(runtime::vbaStrCat(u"&0", u""), u"&0");
+    EXPECT_EQ(runtime::vbaStrCat(u"", u"перевод"), u"перевод");
+}
+
+}  // namespace

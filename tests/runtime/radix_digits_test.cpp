@@ -1,0 +1,93 @@
+#include "runtime/radix_digits.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "runtime/number_to_text.h"
+#include "runtime/run_time_error.h"
+#include "runtime/text_to_number.h"
+
+namespace {
+
+using runtime::HexFromVariant;
+using runtime::OctFromVariant;
+using runtime::R8FromText;
+using runtime::VARIANT;
+using runtime::VarTag;
+
+std::u16string hex(double value) {
+    const VARIANT digits = HexFromVariant(VARIANT::real(value));
+    EXPECT_EQ(digits.tag(), VarTag::Text);
+    return digits.asText();
+}
+
+std::u16string oct(double value) {
+    const VARIANT digits = OctFromVariant(VARIANT::real(value));
+    EXPECT_EQ(digits.tag(), VarTag::Text);
+    return digits.asText();
+}
+
+TEST(RadixDigits, WritesWholeNumbers) {
+    struct Case {
+        double value;
+        std::u16string hex, oct;
+    };
+    const Case cases[] = {
+        {0, u"0", u"0"},
+        {-0.0, u"0", u"0"},
+        {16, u"10", u"20"},
+        {8, u"8", u"10"},
+        {255, u"FF", u"377"},
+        {-255, u"-FF", u"-377"},
+        {65535, u"FFFF", u"177777"},
+        {4294967295.0, u"FFFFFFFF", u"37777777777"},
+        {2.5, u"2", u"2"},      // halves round to even
+        {3.5, u"4", u"4"},
+        {-2.5, u"-2", u"-2"},
+        {0.4, u"0", u"0"},
+        {-0.4, u"0", u"0"},
+        {10.6, u"B", u"13"},
+        {0x1p53, u"20000000000000", u"400000000000000000"},
+        {0x1p64, u"10000000000000000", u"2000000000000000000000"},
+        {0x1.fffffffffffffp63, u"FFFFFFFFFFFFF800", u"1777777777777777774000"},
+    };
+    for (const auto& [value, expectedHex, expectedOct] : cases) {
+        EXPECT_EQ(hex(value), expectedHex) << value;
+        EXPECT_EQ(oct(value), expectedOct) << value;
+    }
+}
+
+TEST(RadixDigits, WritesHugeValuesInFull) {
+    EXPECT_EQ(hex(0x1p1023), u"8" + std::u16string(255, u'0'));
+    EXPECT_EQ(oct(0x1p1023), u"1" + std::u16string(341, u'0'));
+    EXPECT_EQ(hex(DBL_MAX), u"FFFFFFFFFFFFF8" + std::u16string(242, u'0'));
+    EXPECT_EQ(hex(-DBL_MAX).substr(0, 3), u"-FF");
+}
+
+TEST(RadixDigits, RefusesValuesThatAreNotNumbers) {
+    EXPECT_THROW(HexFromVariant(VARIANT::real(INFINITY)), runtime::RunTimeError);
+    EXPECT_THROW(OctFromVariant(VARIANT::real(NAN)), runtime::RunTimeError);
+    EXPECT_THROW(HexFromVariant(VARIANT::missing()), runtime::RunTimeError);
+}
+
+// What "Dec-Hex" writes, "Hex-Dec" reads back as the same number.
+TEST(RadixDigits, RoundTripThroughTheReader) {
+    std::mt19937_64 random(20261222);
+    std::uniform_int_distribution<int> exponent(0, 1023);
+    std::uniform_real_distribution<double> fraction(1.0, 2.0);
+    auto check = [](double whole) {
+        EXPECT_EQ(R8FromText(u"&H" + hex(whole)), whole) << whole;
+        EXPECT_EQ(R8FromText(u"&0" + oct(whole)), whole) << whole;
+        EXPECT_EQ(R8FromText(u"&H" + hex(-whole)), -whole) << whole;
+    };
+    for (double small = 0; small < 5000; ++small) check(small);
+    for (int offset = -1000; offset <= 1000; ++offset) check(0x1p53 + 2.0 * offset);
+    for (int i = 0; i < 5000; ++i) check(std::nearbyint(std::ldexp(fraction(random), exponent(random))));
+    check(DBL_MAX);
+}
+
+}  // namespace
