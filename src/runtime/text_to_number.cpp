@@ -219,7 +219,9 @@ double R8FromText(std::u16string_view text) {
         if (!rest.empty() && (rest.front() == 'H' || rest.front() == 'h')) {
             return readPrefixed(rest.substr(1), 16, hasSign, negative);
         }
-        if (!rest.empty() && (rest.front() == 'O' || rest.front() == 'o')) {
+        // "&0", the prefix that "Oct-Dec" puts in front, counts as "&O", so
+        // that "&0-17" (what "Dec-Oct" wrote for -15, prefixed) reads back.
+        if (!rest.empty() && (rest.front() == 'O' || rest.front() == 'o' || rest.front() == '0')) {
             return readPrefixed(rest.substr(1), 8, hasSign, negative);
         }
         return readPrefixed(rest, 8, hasSign, negative);

@@ -10,7 +10,8 @@ namespace runtime {
 //   decimal:      [sign] digits [("." | ",") digits] [("E" | "e") [sign] digits]
 //                 with at least one mantissa digit: "5", "-3,5", ".5", "1e-7"
 //   hexadecimal:  [sign] "&H" [sign] hex digits      ("&HFF", "&h-ff")
-//   octal:        [sign] "&O" [sign] octal digits, or "&" octal digits ("&017")
+//   octal:        [sign] ("&O" | "&0") [sign] octal digits, or "&" octal digits
+//                 ("&O17", "&017", "&17" and "&0-17" is -15)
 // Hexadecimal and octal digits are an unsigned magnitude of any length; a prefix
 // without digits is 0. Every result is correctly rounded and independent of the
 // process locale.
