@@ -148,7 +148,7 @@ void Form1::buildControls() {
     }
 
     // Where two controls overlap, the one listed first lies on top: raise from the last row up.
-    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) (void)*it;
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) (*it)->raise();
 
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
