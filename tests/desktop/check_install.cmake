@@ -1,0 +1,38 @@
+# Installs the build into a scratch prefix and checks that a desktop finds the
+# program, its launcher, its icons and its metadata where it looks for them.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(expected
+  share/applications/zorvandik.desktop
+  share/metainfo/org.zorvandik.Zorvandik.metainfo.xml
+  share/icons/hicolor/16x16/apps/zorvandik.png
+  share/icons/hicolor/32x32/apps/zorvandik.png
+  share/icons/hicolor/scalable/apps/zorvandik.svg)
+if(WITH_PROGRAM)
+  list(APPEND expected bin/zorvandik)
+endif()
+foreach(path IN LISTS expected)
+  if(NOT EXISTS ${PREFIX}/${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+
+# The launcher names the installed command and icon, and the metadata the launcher.
+file(READ ${PREFIX}/share/applications/zorvandik.desktop entry)
+foreach(line "Exec=zorvandik\n" "Icon=zorvandik\n" "Name=Зорвандик\n" "Categories=Utility;Calculator;\n")
+  string(FIND "${entry}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the desktop entry lacks ${line}")
+  endif()
+endforeach()
+file(READ ${PREFIX}/share/metainfo/org.zorvandik.Zorvandik.metainfo.xml metadata)
+string(FIND "${metadata}" "<launchable type=\"desktop-id\">zorvandik.desktop</launchable>" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the metadata does not name zorvandik.desktop")
+endif()
+message(STATUS "installed layout is complete")
