@@ -70,11 +70,14 @@ protected:
     }
 };
 
-QWidget* makeButton(const ControlRow& row, QWidget* parent) {
-    const core::CommandRow* command = core::findCommand(row.name);
-    if (!command) qFatal("window: no command for button %s", QByteArray(row.name.data(), qsizetype(row.name.size())).constData());
-    const QString caption = toQString(command->caption);
+const core::CommandRow& commandOf(std::string_view button) {
+    const core::CommandRow* command = core::findCommand(button);
+    if (!command) qFatal("window: no command for button %s", QByteArray(button.data(), qsizetype(button.size())).constData());
+    return *command;
+}
 
+QPushButton* makeButton(const ControlRow& row, const core::CommandRow& command, QWidget* parent) {
+    const QString caption = toQString(command.caption);
     auto* button = new GraphicalButton(parent);
     QString shown = caption;
     button->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));  // no access keys
@@ -124,10 +127,10 @@ void Form1::buildControls() {
         QWidget* widget = nullptr;
         switch (row.kind) {
             case ControlKind::Button: {
-                widget = makeButton(row, this);
-                const core::CommandRow* command = core::findCommand(row.name);
-                QObject::connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
-                                 [this, command] { runCommand(*command); });
+                const core::CommandRow& command = commandOf(row.name);
+                QPushButton* button = makeButton(row, command, this);
+                QObject::connect(button, &QPushButton::clicked, this, [this, &command] { runCommand(command); });
+                widget = button;
                 break;
             }
             case ControlKind::TextBox: {
