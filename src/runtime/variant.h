@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace runtime {
@@ -24,11 +26,11 @@ class VARIANT {
 public:
     VARIANT() = default;  // empty
 
-    static VARIANT int16(std::int16_t value) { return VARIANT(Value(std::in_place_index<1>, value)); }
-    static VARIANT int32(std::int32_t value) { return VARIANT(Value(std::in_place_index<2>, value)); }
-    static VARIANT real(double value) { return VARIANT(Value(std::in_place_index<3>, value)); }
-    static VARIANT text(std::u16string value) { return VARIANT(Value(std::in_place_index<4>, std::move(value))); }
-    static VARIANT missing() { return VARIANT(Value(std::in_place_index<5>, MissingCode{})); }
+    static VARIANT int16(std::int16_t value) { return VARIANT(std::in_place_index<1>, value); }
+    static VARIANT int32(std::int32_t value) { return VARIANT(std::in_place_index<2>, value); }
+    static VARIANT real(double value) { return VARIANT(std::in_place_index<3>, value); }
+    static VARIANT text(std::u16string value) { return VARIANT(std::in_place_index<4>, std::move(value)); }
+    static VARIANT missing() { return VARIANT(std::in_place_index<5>, MissingCode{}); }
 
     VarTag tag() const noexcept;
 
@@ -48,7 +50,9 @@ private:
     };
     using Value = std::variant<std::monostate, std::int16_t, std::int32_t, double, std::u16string, MissingCode>;
 
-    explicit VARIANT(Value value) : value_(std::move(value)) {}
+    // Builds the payload in place: no temporary to move from.
+    template <std::size_t Index, typename Payload>
+    VARIANT(std::in_place_index_t<Index> index, Payload&& payload) : value_(index, std::forward<Payload>(payload)) {}
 
     Value value_;
 };
