@@ -1,0 +1,129 @@
+// A million characters in X, in the real window (offscreen): how long from the
+// click until the window has painted what the click left, the result in Text3
+// or the box of a run-time error (closed as soon as it is up). The window is
+// repainted in full after each click, the most a click can cost it, so this is
+// the time during which it does not answer the user. Also how long putting the
+// text into X takes, and a plain repaint with it there.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <string>
+
+#include "core/command_table.h"
+#include "long_texts.h"
+#include "summary.h"
+#include "window/form1.h"
+
+namespace {
+
+window::Form1* form = nullptr;
+
+QLineEdit* field(const char* name) { return form->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+
+QString toQString(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+// Closes the box that a click opens, once its own event loop runs.
+void closeBoxWhenShown() {
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+}
+
+void clickAndShow(benchmark::State& state, std::string button, const std::u16string* x) {
+    QAbstractButton* target = form->findChild<QAbstractButton*>(QString::fromStdString(button));
+    QLineEdit* x1 = field("Text1");
+    QLineEdit* y = field("Text2");
+    QLineEdit* result = field("Text3");
+    if (target == nullptr || x1 == nullptr || y == nullptr || result == nullptr) {
+        state.SkipWithError("the window has no such control");
+        return;
+    }
+    x1->setText(toQString(*x));
+    y->setText(QStringLiteral("2"));
+    if (x1->text().size() != qsizetype(x->size())) state.SkipWithError("X does not hold the whole text");
+    for (auto _ : state) {
+        closeBoxWhenShown();
+        target->click();
+        QCoreApplication::processEvents();
+        form->repaint();
+        benchmark::DoNotOptimize(result->text().constData());
+    }
+    if (QApplication::activeModalWidget() != nullptr) state.SkipWithError("a box stayed open");
+    x1->clear();
+    result->clear();
+}
+
+// What the text cursor's blinking costs while X has the focus: a small part
+// of the field is painted again, twice a second.
+void repaintCursor(benchmark::State& state, const std::u16string* x) {
+    QLineEdit* x1 = field("Text1");
+    x1->setText(toQString(*x));
+    const QRect cursor(x1->width() / 2, 2, 2, x1->height() - 4);
+    for (auto _ : state) x1->repaint(cursor);
+    x1->clear();
+}
+
+void putIntoX(benchmark::State& state, const std::u16string* x) {
+    QLineEdit* x1 = field("Text1");
+    const QString text = toQString(*x);
+    for (auto _ : state) {
+        x1->setText(text);
+        form->repaint();
+        state.PauseTiming();
+        x1->clear();
+        form->repaint();
+        state.ResumeTiming();
+    }
+}
+
+void repaintWithX(benchmark::State& state, const std::u16string* x) {
+    QLineEdit* x1 = field("Text1");
+    x1->setText(toQString(*x));
+    for (auto _ : state) form->repaint();
+    x1->clear();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    window::Form1 window;
+    form = &window;
+    window.show();
+    QCoreApplication::processEvents();
+
+    static const std::vector<bench::LongText> texts = bench::makeLongTexts();
+    bench::Summary summary;
+    summary.realTime = true;
+    static const std::u16string empty;
+    benchmark::RegisterBenchmark("window/repaint/empty", repaintWithX, &empty)->Unit(benchmark::kMillisecond)->UseRealTime();
+    summary.limits.push_back({"window/repaint/empty", 0.0, "baseline: an empty X"});
+    for (const bench::LongText& text : texts) {
+        const std::string kind(text.name);
+        benchmark::RegisterBenchmark(("window/put-into-X/" + kind).c_str(), putIntoX, &text.text)
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("window/repaint/" + kind).c_str(), repaintWithX, &text.text)
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("window/repaint-cursor/" + kind).c_str(), repaintCursor, &text.text)
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+        summary.limits.push_back({"window/put-into-X/" + kind, 0.0, "setText and repaint"});
+        summary.limits.push_back({"window/repaint-cursor/" + kind, 0.0, "a 2-pixel strip of X"});
+        summary.limits.push_back({"window/repaint/" + kind, 0.0, ""});
+    }
+    for (std::size_t i = 0; i < 15; ++i) {
+        const core::CommandRow& row = core::CommandTable[i];
+        const std::string caption(row.caption.begin(), row.caption.end());
+        for (const bench::LongText& text : texts) {
+            const std::string name = "window/click/" + std::string(text.name) + "/" + caption;
+            benchmark::RegisterBenchmark(name.c_str(), clickAndShow, std::string(row.button), &text.text)
+                ->Unit(benchmark::kMillisecond)->UseRealTime();
+            summary.limits.push_back({name, 1.0, "click, box if any, full repaint"});
+        }
+    }
+    return bench::runWithSummary(argc, argv, summary);
+}
