@@ -1,14 +1,15 @@
-// A million characters in X, in the real window (offscreen): how long from the
-// click until the window has painted what the click left, the result in Text3
-// or the box of a run-time error (closed as soon as it is up). The window is
-// repainted in full after each click, the most a click can cost it, so this is
-// the time during which it does not answer the user. Also how long putting the
-// text into X takes, and a plain repaint with it there.
+// A million characters in X, in the real window (offscreen): how long from a
+// mouse click until the window has done everything the click asked of it,
+// the result in Text3 or the box of a run-time error (closed as soon as it is
+// up), and the repainting; during that time the window does not answer the
+// user. Also what the text in X costs the window by itself: putting it there,
+// a full repaint, and the repaint of a strip as the text cursor blinks.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <string>
@@ -26,6 +27,12 @@ QLineEdit* field(const char* name) { return form->findChild<QLineEdit*>(QString:
 
 QString toQString(const std::u16string& text) { return QString::fromStdU16String(text); }
 
+// Lets the window handle every pending event, its repainting included.
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
 // Closes the box that a click opens, once its own event loop runs.
 void closeBoxWhenShown() {
     QTimer::singleShot(0, [] {
@@ -33,6 +40,10 @@ void closeBoxWhenShown() {
     });
 }
 
+// As a user clicks: X has the focus (the text was just typed or pasted), the
+// mouse presses and releases the button, which takes the focus, runs the
+// command and opens the box of a run-time error if one is raised; then the
+// window handles what the click left it to do, all its repainting included.
 void clickAndShow(benchmark::State& state, std::string button, const std::u16string* x) {
     QAbstractButton* target = form->findChild<QAbstractButton*>(QString::fromStdString(button));
     QLineEdit* x1 = field("Text1");
@@ -46,12 +57,19 @@ void clickAndShow(benchmark::State& state, std::string button, const std::u16str
     y->setText(QStringLiteral("2"));
     if (x1->text().size() != qsizetype(x->size())) state.SkipWithError("X does not hold the whole text");
     for (auto _ : state) {
+        state.PauseTiming();
+        result->clear();
+        form->activateWindow();  // a box that was open took the activation with it
+        x1->setFocus();
+        settle();
+        if (!x1->hasFocus()) state.SkipWithError("X did not get the focus");
+        state.ResumeTiming();
         closeBoxWhenShown();
-        target->click();
-        QCoreApplication::processEvents();
-        form->repaint();
+        QTest::mouseClick(target, Qt::LeftButton);
+        settle();
         benchmark::DoNotOptimize(result->text().constData());
     }
+    state.SetLabel(result->text().isEmpty() ? "no result (a box)" : "result " + result->text().left(24).toStdString());
     if (QApplication::activeModalWidget() != nullptr) state.SkipWithError("a box stayed open");
     x1->clear();
     result->clear();
@@ -122,7 +140,7 @@ int main(int argc, char** argv) {
             const std::string name = "window/click/" + std::string(text.name) + "/" + caption;
             benchmark::RegisterBenchmark(name.c_str(), clickAndShow, std::string(row.button), &text.text)
                 ->Unit(benchmark::kMillisecond)->UseRealTime();
-            summary.limits.push_back({name, 1.0, "click, box if any, full repaint"});
+            summary.limits.push_back({name, 1.0, ""});
         }
     }
     return bench::runWithSummary(argc, argv, summary);
