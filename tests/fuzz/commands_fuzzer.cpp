@@ -1,0 +1,301 @@
+// libFuzzer target: any command of CommandTable but the exit command, on
+// arbitrary texts in the five fields, run through a stand-in window.
+//
+// Input: the first byte picks the command (its value modulo 16 indexes the
+// sixteen rows before "Command1"; '@' is "X+Y", 'A' "X-Y", ... 'O' "очистить").
+// The rest holds the texts of Text1 ... Text5, parted by the byte 0x1F (ASCII
+// unit separator) and decoded as fuzz_support.h says; missing fields are empty.
+//
+// Invariants, for every input:
+//   - the command ends: it returns or raises a RunTimeError (libFuzzer's -timeout
+//     and a bound on the readings, which only the factorial's loop repeats);
+//   - anything thrown other than a RunTimeError is a finding, as is EndProgram;
+//   - a computing command reads only Text1 and Text2, writes only Text3, at most
+//     once, and never changes Text1, Text2, Text4 or Text5;
+//   - afterwards Text3 holds its old text or a well-formed number text that
+//     R8FromText reads back ("&H"/"&O" in front for Dec-Hex and Dec-Oct): never
+//     any spelling of infinity, NaN or negative zero;
+//   - after a RunTimeError, or a warning box, all five fields are as they were;
+//     a box is shown only by "X/Y", "1/X" and "sqr", only the right warning, and
+//     exactly when the operand is zero (negative, for "sqr");
+//   - "очистить" empties Text1, Text2 and Text3, leaves the headings, shows nothing;
+//   - where an independent result is cheap, it is that result: the arithmetic
+//     (x op y, or the floating-point error where it is not finite), the factorial
+//     (the product 1 * 2 * ... * floor(X), or Overflow beyond 170) and Dec-Hex /
+//     Dec-Oct (the digits read back give X rounded to the nearest whole number).
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/command_table.h"
+#include "core/fields.h"
+#include "core/form_surface.h"
+#include "core/messages.h"
+#include "fuzz_support.h"
+#include "runtime/number_to_text.h"
+#include "runtime/run_time_error.h"
+#include "runtime/text_to_number.h"
+
+namespace {
+
+using core::Field;
+using runtime::ErrorNumber;
+using runtime::R8FromText;
+using runtime::RunTimeError;
+
+// The factorial reads X before each test of its loop: at most 171 times, since
+// the 171st product overflows. The other commands read at most three times.
+constexpr int kMostReadings = 171;
+
+using Texts = std::array<std::u16string, 5>;
+
+std::u16string& at(Texts& texts, Field field) { return texts[static_cast<std::size_t>(field)]; }
+
+struct Box {
+    std::u16string prompt;
+    core::MessageStyle style;
+    std::optional<std::u16string> title;
+};
+
+// Holds the five texts, answers every box with OK and notes what the command did.
+class StandInWindow final : public core::FormSurface {
+public:
+    explicit StandInWindow(Texts texts) : texts_(std::move(texts)) {}
+
+    std::u16string ReadText(Field field) override {
+        if (++readings_ > kMostReadings) {
+            fuzz::finding("more than " + std::to_string(kMostReadings) + " readings of the fields: the command does not end");
+        }
+        read_.push_back(field);
+        return at(texts_, field);
+    }
+    void ReplaceText(Field field, std::u16string_view text) override {
+        written_.push_back(field);
+        at(texts_, field) = std::u16string(text);
+    }
+    core::MessageAnswer ShowMessage(std::u16string_view prompt, core::MessageStyle style,
+                                    std::optional<std::u16string_view> title) override {
+        boxes_.push_back({std::u16string(prompt), style,
+                          title ? std::optional<std::u16string>(std::u16string(*title)) : std::nullopt});
+        return core::kAnswerOk;
+    }
+    [[noreturn]] void EndProgram() override { fuzz::finding("a command other than the exit command ended the program"); }
+
+    const Texts& texts() const { return texts_; }
+    const std::vector<Field>& read() const { return read_; }
+    const std::vector<Field>& written() const { return written_; }
+    const std::vector<Box>& boxes() const { return boxes_; }
+
+private:
+    Texts texts_;
+    int readings_ = 0;
+    std::vector<Field> read_;
+    std::vector<Field> written_;
+    std::vector<Box> boxes_;
+};
+
+// R8FromText of a text, or the number of the error that it raises.
+struct Number {
+    std::optional<double> value;
+    ErrorNumber error{};
+};
+
+Number number(std::u16string_view text) {
+    try {
+        return {R8FromText(text), {}};
+    } catch (const RunTimeError& error) {
+        return {std::nullopt, error.number()};
+    }
+}
+
+std::string describe(const Number& n) {
+    if (!n.value) return "error " + std::to_string(static_cast<int>(n.error));
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.17g", *n.value);
+    return buffer;
+}
+
+// The texts, for a finding's message.
+std::string describe(const Texts& texts) {
+    std::string out;
+    for (Field field : core::kAllFields) {
+        out += std::string(core::fieldName(field)) + "=\"" + fuzz::printable(texts[static_cast<std::size_t>(field)]) + "\" ";
+    }
+    return out;
+}
+
+Texts decodeFields(const std::uint8_t* data, std::size_t size) {
+    Texts texts;
+    std::size_t field = 0;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= size; ++i) {
+        if (i == size || (data[i] == 0x1F && field + 1 < texts.size())) {
+            texts[field++] = fuzz::decodeText(data + begin, i - begin);
+            begin = i + 1;
+            if (i == size) break;
+        }
+    }
+    return texts;
+}
+
+std::string name(const core::CommandRow& row) { return std::string(row.button); }
+
+// Expected result texts where an independent computation is cheap; nullopt
+// where the command has none here, or the operands do not read as numbers.
+struct Expected {
+    std::optional<std::u16string> text;  // the result text
+    std::optional<ErrorNumber> error;    // or the error
+};
+
+std::optional<Expected> arithmeticExpectation(std::string_view button, const Texts& before) {
+    const Number y = number(before[1]);
+    const Number x = number(before[0]);
+    if (!y.value || !x.value) return std::nullopt;
+    double result;
+    if (button == "Command2") result = *x.value + *y.value;
+    else if (button == "Command4") result = *x.value - *y.value;
+    else if (button == "Command6") result = *x.value * *y.value;
+    else if (button == "Command5" && *y.value != 0) result = *x.value / *y.value;
+    else if (button == "Command10" && *x.value != 0) result = 1.0 / *x.value;
+    else return std::nullopt;
+    if (!std::isfinite(result)) return Expected{std::nullopt, ErrorNumber::FloatingPoint};
+    return Expected{runtime::vbaStrR8(result), std::nullopt};
+}
+
+std::optional<Expected> factorialExpectation(const Texts& before) {
+    const Number x = number(before[0]);
+    if (!x.value) return std::nullopt;
+    double product = 1;
+    for (int k = 1; k <= *x.value; ++k) {
+        product *= k;
+        if (std::isinf(product)) return Expected{std::nullopt, ErrorNumber::Overflow};
+    }
+    return Expected{runtime::vbaStrR8(product), std::nullopt};
+}
+
+void checkCommand(const core::CommandRow& row, const Texts& before) {
+    StandInWindow window(before);
+    std::optional<ErrorNumber> raised;  // the number of the error that the command raised
+    try {
+        row.run(window);
+    } catch (const RunTimeError& error) {
+        raised = error.number();
+    } catch (const std::exception& other) {
+        fuzz::finding(name(row) + " threw " + other.what() + ", not a RunTimeError, on " + describe(before));
+    } catch (...) {
+        fuzz::finding(name(row) + " threw something that is not a RunTimeError, on " + describe(before));
+    }
+
+    const Texts& after = window.texts();
+    const std::string context = name(row) + " on " + describe(before) + "-> " + describe(after);
+    const std::string_view button = row.button;
+    auto unchanged = [&](Field field) { return after[static_cast<std::size_t>(field)] == before[static_cast<std::size_t>(field)]; };
+    auto allUnchanged = [&] { return after == before; };
+
+    if (button == "Command11") {
+        if (raised) fuzz::finding("the clear command raised an error: " + context);
+        if (!after[0].empty() || !after[1].empty() || !after[2].empty()) fuzz::finding("the clear command left text in Text1-Text3: " + context);
+        if (!unchanged(Field::Text4) || !unchanged(Field::Text5)) fuzz::finding("the clear command changed a heading: " + context);
+        if (!window.boxes().empty()) fuzz::finding("the clear command showed a box: " + context);
+        if (!window.read().empty()) fuzz::finding("the clear command read a field: " + context);
+        return;
+    }
+
+    // A computing command from here on.
+    for (Field field : window.read()) {
+        if (field != Field::Text1 && field != Field::Text2) fuzz::finding("read " + std::string(core::fieldName(field)) + ": " + context);
+    }
+    if (window.written().size() > 1) fuzz::finding("wrote more than once: " + context);
+    for (Field field : window.written()) {
+        if (field != Field::Text3) fuzz::finding("wrote " + std::string(core::fieldName(field)) + ": " + context);
+    }
+    for (Field field : {Field::Text1, Field::Text2, Field::Text4, Field::Text5}) {
+        if (!unchanged(field)) fuzz::finding("changed " + std::string(core::fieldName(field)) + ": " + context);
+    }
+
+    // Boxes: which command may show which warning, and when.
+    const bool guarded = button == "Command5" || button == "Command10" || button == "Command3";
+    if (window.boxes().size() > 1) fuzz::finding("showed more than one box: " + context);
+    if (guarded) {
+        const Number operand = number(button == "Command5" ? before[1] : before[0]);
+        const bool due = operand.value && (button == "Command3" ? *operand.value < 0 : *operand.value == 0);
+        if (due != !window.boxes().empty()) fuzz::finding(std::string(due ? "showed no" : "showed a") + " warning, the operand being " + describe(operand) + ": " + context);
+        if (!operand.value && raised != operand.error) fuzz::finding("the operand raises " + describe(operand) + ", the command did not: " + context);
+    }
+    if (!window.boxes().empty()) {
+        if (!guarded) fuzz::finding("a box from a command that shows none: " + context);
+        const core::MessageBoxText& warning = button == "Command3" ? core::kNoRootsWarning : core::kDivisionWarning;
+        const Box& box = window.boxes().front();
+        if (box.prompt != warning.prompt || box.style != warning.style ||
+            box.title != (warning.title ? std::optional<std::u16string>(std::u16string(*warning.title)) : std::nullopt)) {
+            fuzz::finding("the wrong box \"" + fuzz::printable(box.prompt) + "\": " + context);
+        }
+        if (raised) fuzz::finding("raised an error after its warning: " + context);
+        if (!allUnchanged()) fuzz::finding("a warning box, yet a field changed: " + context);
+        return;
+    }
+
+    if (raised) {
+        if (!allUnchanged()) fuzz::finding("raised error " + std::to_string(static_cast<int>(*raised)) + ", yet a field changed: " + context);
+    } else if (window.written().empty()) {
+        fuzz::finding("returned without a result, a box or an error: " + context);
+    }
+
+    // Text3: its old text, or a well-formed number text that reads back.
+    const std::u16string& result = after[2];
+    if (!window.written().empty()) {
+        const bool digits = button == "Command16" || button == "Command15";
+        if (digits) {
+            const std::u16string_view allowed = button == "Command16" ? u"0123456789ABCDEF" : u"01234567";
+            const std::u16string_view magnitude = std::u16string_view(result).substr(!result.empty() && result[0] == u'-' ? 1 : 0);
+            if (magnitude.empty() || magnitude.find_first_not_of(allowed) != std::u16string_view::npos ||
+                (magnitude.size() > 1 && magnitude[0] == u'0')) {
+                fuzz::finding("the result is no digit text: " + context);
+            }
+            if (result == u"-0") fuzz::finding("the result is a negative zero: " + context);
+            const Number back = number((button == "Command16" ? u"&H" : u"&O") + result);
+            const Number x = number(before[0]);
+            if (!back.value) fuzz::finding("the result does not read back, " + describe(back) + ": " + context);
+            if (x.value && *back.value != std::nearbyint(*x.value)) {
+                fuzz::finding("the digits read back give " + describe(back) + ", X rounded is not that: " + context);
+            }
+        } else {
+            if (const auto fault = fuzz::decimalTextFault(result)) fuzz::finding("the result text " + *fault + ": " + context);
+            const Number back = number(result);
+            if (!back.value) fuzz::finding("the result does not read back, " + describe(back) + ": " + context);
+            if (runtime::vbaStrR8(*back.value) != result) fuzz::finding("the result read back is written otherwise: " + context);
+        }
+    }
+
+    std::optional<Expected> expected;
+    if (button == "Command2" || button == "Command4" || button == "Command6" || button == "Command5" || button == "Command10") {
+        expected = arithmeticExpectation(button, before);
+    } else if (button == "Command12") {
+        expected = factorialExpectation(before);
+    }
+    if (expected) {
+        if (expected->error && raised != expected->error) {
+            fuzz::finding("expected error " + std::to_string(static_cast<int>(*expected->error)) + ": " + context);
+        }
+        if (expected->text && (raised || result != *expected->text)) {
+            fuzz::finding("expected the result \"" + fuzz::printable(*expected->text) + "\": " + context);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    constexpr std::size_t kCommands = core::CommandTable.size() - 1;  // all but the exit command
+    static_assert(core::CommandTable.size() == 17);
+    const core::CommandRow& row = core::CommandTable[data[0] % kCommands];
+    if (row.button == "Command1") fuzz::finding("the table's last row is not the exit command");
+    checkCommand(row, decodeFields(data + 1, size - 1));
+    return 0;
+}
