@@ -1,5 +1,6 @@
 #include "runtime/number_to_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -50,44 +51,51 @@ std::u16string vbaStrR8(double value) {
 
     const bool negative = scientific.front() == '-';
     const std::size_t ePos = scientific.find('e');
-    std::string digits;  // the significant digits, without the point
+    // The significant digits, without the point and trailing zeros; at most 15.
+    char digits[kSignificantDigits];
+    int count = 0;
     for (char c : scientific.substr(0, ePos)) {
-        if (c >= '0' && c <= '9') digits.push_back(c);
+        if (c >= '0' && c <= '9') digits[count++] = c;
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (count > 1 && digits[count - 1] == '0') --count;
     int exponent = 0;
     const std::string_view exponentText = scientific.substr(ePos + 1);
     const char* expFirst = exponentText.data() + (exponentText.front() == '+' ? 1 : 0);
     std::from_chars(expFirst, exponentText.data() + exponentText.size(), exponent);
 
-    std::string out;
-    if (negative) out.push_back('-');
-    const int count = static_cast<int>(digits.size());
+    // At most a sign, "0.", four zeros and 15 digits, or 15 digits, a point and "E+308".
+    char16_t out[32];
+    char16_t* o = out;
+    auto put = [&o](const char* first, int n) { o = std::copy(first, first + n, o); };
+    if (negative) *o++ = u'-';
     if (exponent >= -5 && exponent <= 14) {
         if (exponent >= 0) {
             const int intCount = exponent + 1;
             if (count <= intCount) {
-                out.append(digits);
-                out.append(static_cast<std::size_t>(intCount - count), '0');
+                put(digits, count);
+                o = std::fill_n(o, intCount - count, u'0');
             } else {
-                out.append(digits, 0, static_cast<std::size_t>(intCount));
-                out.push_back('.');
-                out.append(digits, static_cast<std::size_t>(intCount));
+                put(digits, intCount);
+                *o++ = u'.';
+                put(digits + intCount, count - intCount);
             }
         } else {
-            out.append("0.");
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out.append(digits);
+            *o++ = u'0';
+            *o++ = u'.';
+            o = std::fill_n(o, -exponent - 1, u'0');
+            put(digits, count);
         }
     } else {
-        out.push_back(digits.front());
+        *o++ = static_cast<char16_t>(digits[0]);
         if (count > 1) {
-            out.push_back('.');
-            out.append(digits, 1);
+            *o++ = u'.';
+            put(digits + 1, count - 1);
         }
-        appendExponent(out, exponent);
+        std::string mark;
+        appendExponent(mark, exponent);
+        put(mark.data(), static_cast<int>(mark.size()));
     }
-    return widen(out);
+    return std::u16string(out, o);
 }
 
 std::u16string vbaStrVarVal(const VARIANT& value) {

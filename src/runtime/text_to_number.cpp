@@ -1,5 +1,6 @@
 #include "runtime/text_to_number.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -13,20 +14,36 @@
 namespace runtime {
 namespace {
 
+// Without branches: the blanks of a long text come in any order, and a
+// mispredicted branch per character costs more than the test itself.
 bool isBlank(char16_t c) {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\u00A0' || c == u'\u202F';
+    constexpr std::uint64_t kAsciiBlanks = (1ull << ' ') | (1ull << '\t') | (1ull << '\r') | (1ull << '\n');
+    const unsigned u = c;
+    const bool ascii = (u <= 0x20) & static_cast<bool>((kAsciiBlanks >> (u & 63u)) & 1u);
+    return ascii | (u == 0xA0u) | (u == 0x202Fu);
 }
 
 // The text without blanks, as ASCII. Any other character outside ASCII cannot
 // belong to a number, so it is refused here once and for all.
 std::string withoutBlanks(std::u16string_view text) {
-    std::string ascii;
-    ascii.reserve(text.size());
+    std::string ascii(text.size(), '\0');
+    char* out = ascii.data();
+    bool outsideAscii = false;
     for (char16_t c : text) {
-        if (isBlank(c)) continue;
-        if (c > 0x7F) raise(ErrorNumber::TypeMismatch);
-        ascii.push_back(static_cast<char>(c));
+        // Printable ASCII, the bulk of a number, takes one well-predicted test;
+        // blanks and the rest are sorted without branches, since the blanks of
+        // a long text come in any order.
+        if (static_cast<unsigned>(c) - 0x21u < 0x5Eu) {
+            *out++ = static_cast<char>(c);
+            continue;
+        }
+        const bool blank = isBlank(c);
+        outsideAscii |= !blank & (c > 0x7F);
+        *out = static_cast<char>(c);
+        out += !blank;
     }
+    if (outsideAscii) raise(ErrorNumber::TypeMismatch);
+    ascii.resize(static_cast<std::size_t>(out - ascii.data()));
     return ascii;
 }
 
@@ -45,6 +62,17 @@ int digitValue(char c, int radix) {
 class BinaryMagnitude {
 public:
     void push(unsigned digit, int bits) {
+        if (collected_ == 0) {
+            if (digit == 0) return;  // leading zero
+            head_ = digit;
+            collected_ = std::bit_width(digit);
+            return;
+        }
+        if (collected_ + bits <= 64) {
+            head_ = (head_ << bits) | digit;
+            collected_ += bits;
+            return;
+        }
         for (int i = bits - 1; i >= 0; --i) pushBit((digit >> i) & 1u);
     }
 
@@ -66,7 +94,8 @@ public:
             sticky = false;
         }
         if (exponent > 1100) raise(ErrorNumber::Overflow);
-        const double value = std::ldexp(static_cast<double>(top), static_cast<int>(exponent));
+        const double value = exponent == 0 ? static_cast<double>(top)
+                                           : std::ldexp(static_cast<double>(top), static_cast<int>(exponent));
         if (!std::isfinite(value)) raise(ErrorNumber::Overflow);
         return value;
     }
@@ -175,22 +204,26 @@ double readDecimal(std::string_view s, bool negative) {
     if (magnitudeExponent < -400) return 0.0;
 
     // A canonical spelling that std::from_chars reads the same under any locale.
-    std::string canonical;
-    canonical.reserve(intDigits.size() + fracDigits.size() + 24);
-    canonical.append(intDigits.empty() ? std::string_view("0") : intDigits);
-    canonical.push_back('.');
-    canonical.append(fracDigits.empty() ? std::string_view("0") : fracDigits);
+    // Leading zeros of the integer part change nothing and need not be copied.
+    const std::string_view significantInt = intDigits.substr(std::min(leadingIntZeros, intDigits.size()));
+    // Short numbers, nearly all of them, are spelt on the stack.
+    char small[96];
+    std::string large;
+    const std::size_t need = significantInt.size() + fracDigits.size() + 26;
+    char* const begin = need <= sizeof small ? small : (large.resize(need), large.data());
+    char* out = begin;
+    auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
+    put(significantInt.empty() ? std::string_view("0") : significantInt);
+    *out++ = '.';
+    put(fracDigits.empty() ? std::string_view("0") : fracDigits);
     if (!exponentDigits.empty()) {
-        char buffer[24];
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, exponent);
-        (void)ec;  // an int64 always fits
-        canonical.push_back('e');
-        canonical.append(buffer, end);
+        *out++ = 'e';
+        out = std::to_chars(out, begin + need, exponent).ptr;  // an int64 always fits
     }
 
     double value = 0.0;
-    const char* first = canonical.data();
-    const char* last = first + canonical.size();
+    const char* first = begin;
+    const char* last = out;
     const auto [end, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
         if (magnitudeExponent > 0) raise(ErrorNumber::Overflow);
@@ -201,9 +234,83 @@ double readDecimal(std::string_view s, bool negative) {
     return value == 0.0 ? 0.0 : applySign(negative, value);
 }
 
+// The common case, read at once: a short decimal without blanks or prefix,
+// such as "12,5" or "-1.5e-7". Whatever else the text is, or whatever
+// std::from_chars cannot read in full to a finite double, goes to the general
+// reading, which gives the error or the edge case its due.
+bool readPlainDecimal(std::u16string_view text, double& result) {
+    char buffer[32];
+    if (text.empty() || text.size() > sizeof buffer) return false;
+    std::size_t i = 0;
+    const bool negative = text[0] == u'-';
+    if (negative || text[0] == u'+') i = 1;
+    std::size_t n = 0;
+    bool digits = false;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            digits = true;
+        } else if (c == u',') {
+            buffer[n++] = '.';
+            continue;
+        } else if (c == u'+' || c == u'-') {
+            if (n == 0 || (buffer[n - 1] != 'e' && buffer[n - 1] != 'E')) return false;  // only an exponent's sign
+        } else if (c != u'.' && c != u'e' && c != u'E') {
+            return false;
+        }
+        buffer[n++] = static_cast<char>(c);
+    }
+    if (!digits) return false;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(buffer, buffer + n, value);
+    if (ec != std::errc() || end != buffer + n || !std::isfinite(value)) return false;
+    result = value == 0.0 ? 0.0 : applySign(negative, value);
+    return true;
+}
+
+// The other common case: a short prefixed number without blanks, "&HFF",
+// "&O17", "&0-17", whose digits fit 60 bits and so convert exactly (or, past
+// 53 bits, with the same rounding to even as the general reading).
+bool readPlainPrefixed(std::u16string_view text, double& result) {
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    bool negative = false;
+    const bool signBefore = size > 0 && (text[0] == u'+' || text[0] == u'-');
+    if (signBefore) {
+        negative = text[0] == u'-';
+        ++i;
+    }
+    if (i >= size || text[i] != u'&') return false;
+    ++i;
+    int radix = 8;
+    if (i < size && (text[i] == u'H' || text[i] == u'h')) {
+        radix = 16;
+        ++i;
+    } else if (i < size && (text[i] == u'O' || text[i] == u'o' || text[i] == u'0')) {
+        ++i;
+    }
+    if (i < size && (text[i] == u'+' || text[i] == u'-')) {
+        if (signBefore) return false;
+        negative = text[i] == u'-';
+        ++i;
+    }
+    const std::size_t digits = size - i;
+    if (digits == 0 || digits > (radix == 16 ? 15u : 20u)) return false;
+    std::uint64_t value = 0;
+    for (; i < size; ++i) {
+        const char16_t c = text[i];
+        const int digit = c < 0x80 ? digitValue(static_cast<char>(c), radix) : -1;
+        if (digit < 0) return false;
+        value = value * static_cast<unsigned>(radix) + static_cast<unsigned>(digit);
+    }
+    result = value == 0 ? 0.0 : applySign(negative, static_cast<double>(value));
+    return true;
+}
+
 }  // namespace
 
 double R8FromText(std::u16string_view text) {
+    if (double value = 0.0; readPlainDecimal(text, value) || readPlainPrefixed(text, value)) return value;
     const std::string s = withoutBlanks(text);
     std::string_view rest(s);
     if (rest.empty()) return 0.0;

@@ -76,6 +76,8 @@ TEST(R8FromText, ReadsNumbersAsTyped) {
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(std::string(text.begin(), text.end()));
         EXPECT_EQ(R8FromText(text), expected);
+        // Short texts without blanks take a quicker road; a blank sends them the long way.
+        EXPECT_EQ(R8FromText(text + u" "), expected);
     }
 }
 
@@ -92,6 +94,7 @@ TEST(R8FromText, RefusesTextsThatAreNotNumbers) {
           u"½", u"٣", u"1\u20002", u"５"}) {
         SCOPED_TRACE(std::string(text.begin(), text.end()));
         EXPECT_EQ(errorOf(text), ErrorNumber::TypeMismatch);
+        EXPECT_EQ(errorOf(u" " + std::u16string(text)), ErrorNumber::TypeMismatch);
     }
 }
 
