@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 #include "runtime/run_time_error.h"
 #include "window/control_table.h"
@@ -39,35 +41,58 @@ QColor mixed(const QColor& from, const QColor& to, double share) {
     return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
 }
 
-// A flat face in the back colour with a raised two-pixel border, lighter at
-// the top and left, darker at the bottom and right; inset while pressed.
-QString buttonStyleSheet(const QColor& face) {
-    const QString light = mixed(face, Qt::white, 0.6).name();
-    const QString dark = mixed(face, Qt::black, 0.5).name();
-    return QStringLiteral(
-               "QPushButton { background-color: %1; border-style: solid; border-width: 2px;"
-               " border-top-color: %2; border-left-color: %2; border-bottom-color: %3; border-right-color: %3;"
-               " padding: 0px; }"
-               "QPushButton:pressed { border-top-color: %3; border-left-color: %3;"
-               " border-bottom-color: %2; border-right-color: %2; padding-top: 2px; padding-left: 2px; }")
-        .arg(face.name(), light, dark);
-}
-
-// The style sheet paints face and border; the focus gets the dotted rectangle
-// around the caption that keyboard users look for.
+// The graphical look, painted here rather than by a style sheet, which costs
+// each button a parse and a style of its own at start: a flat face in the back
+// colour with a two-pixel border, lighter at the top and left and darker at the
+// bottom and right, the two colours meeting on the diagonal at the other two
+// corners; inset while pressed, the caption then one pixel lower and further
+// right. The caption in the button's font, centred; with the focus, the dotted
+// rectangle around it that keyboard users look for.
 class GraphicalButton final : public QPushButton {
 public:
-    using QPushButton::QPushButton;
+    GraphicalButton(const QColor& face, QWidget* parent)
+        : QPushButton(parent), face_(face), light_(mixed(face, Qt::white, 0.6)), dark_(mixed(face, Qt::black, 0.5)) {
+        setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted here
+    }
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPushButton::paintEvent(event);
-        if (!hasFocus()) return;
+    void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        QPen pen(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
-        painter.setPen(pen);
+        const bool pressed = isDown();
+        const qreal w = width(), h = height(), b = kBorder;
+        painter.fillRect(rect(), face_);
+
+        // Each side a trapezoid, the lower and right ones first, so that the
+        // upper and left ones lie on top where they meet.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        const QColor& topLeft = pressed ? dark_ : light_;
+        const QColor& bottomRight = pressed ? light_ : dark_;
+        auto side = [&painter](const QColor& colour, std::initializer_list<QPointF> corners) {
+            painter.setBrush(colour);
+            painter.drawConvexPolygon(QPolygonF(corners));
+        };
+        side(bottomRight, {{b, h - b}, {0, h}, {w, h}, {w, h - b}});
+        side(bottomRight, {{w - b, b}, {w - b, h}, {w, h}, {w, 0}});
+        side(topLeft, {{0, 0}, {0, h}, {b, h - b}, {b, 0}});
+        side(topLeft, {{0, 0}, {0, b}, {w - b, b}, {w, 0}});
+        painter.setRenderHint(QPainter::Antialiasing, false);
+
+        QRect caption = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+        if (pressed) caption.adjust(kBorder, kBorder, 0, 0);
+        // The text holds "&&" for each "&" of the caption (no access keys); the flag draws it as one.
+        style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                              QPalette::ButtonText);
+
+        if (!hasFocus()) return;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
+
+private:
+    static constexpr int kBorder = 2;
+    QColor face_, light_, dark_;
 };
 
 const core::CommandRow& commandOf(std::string_view button) {
@@ -78,14 +103,13 @@ const core::CommandRow& commandOf(std::string_view button) {
 
 QPushButton* makeButton(const ControlRow& row, const core::CommandRow& command, QWidget* parent) {
     const QString caption = toQString(command.caption);
-    auto* button = new GraphicalButton(parent);
+    auto* button = new GraphicalButton(toQColor(*row.backColor), parent);
     QString shown = caption;
     button->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));  // no access keys
     button->setAccessibleName(caption);
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
-    button->setStyleSheet(buttonStyleSheet(toQColor(*row.backColor)));
     return button;
 }
 

@@ -276,29 +276,62 @@ void Form1Test::spaceAtStartRunsTheExitCommand() {
 
 void Form1Test::buttonLook() {
     auto brightness = [](QRgb pixel) { return qRed(pixel) + qGreen(pixel) + qBlue(pixel); };
-    for (const ExpectedControl& expected : kExpected) {
-        if (expected.kind != Kind::Button) continue;
-        auto* button = control<QPushButton>(expected.name);
-        const QString context = QString::fromLatin1(expected.name);
-        QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(context));
-        QVERIFY2(button->shortcut().isEmpty(), qPrintable(context));
-        QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
+    const QRgb captionColour = QApplication::palette().color(QPalette::ButtonText).rgb();
+    // Pixels of the caption's colour on the fourth row from the top, where the
+    // dotted focus rectangle runs and no caption reaches.
+    auto dotsOnFocusRow = [captionColour](const QImage& face) {
+        int dots = 0;
+        for (int x = 3; x < face.width() - 3; ++x) dots += face.pixel(x, 3) == captionColour;
+        return dots;
+    };
 
-        const QImage face = button->grab().toImage();
-        const int w = face.width(), h = face.height();
-        QVERIFY2(face.pixel(2, h / 2) == expected.back, qPrintable(context));  // flat: no gradient
-        QVERIFY2(face.pixel(w - 3, h / 2) == expected.back, qPrintable(context));
-        QVERIFY2(brightness(face.pixel(0, h / 2)) > brightness(face.pixel(w - 1, h / 2)), qPrintable(context));
-        QVERIFY2(brightness(face.pixel(w / 2, 0)) > brightness(face.pixel(w / 2, h - 1)), qPrintable(context));
+    // Every button raised, then every one pressed by the mouse, which also gives it the focus.
+    for (const bool pressed : {false, true}) {
+        for (const ExpectedControl& expected : kExpected) {
+            if (expected.kind != Kind::Button) continue;
+            auto* button = control<QPushButton>(expected.name);
+            const QString context = QString::fromLatin1(expected.name) + (pressed ? QStringLiteral(" pressed") : QString());
+            QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(context));
+            QVERIFY2(button->shortcut().isEmpty(), qPrintable(context));
+            QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
+
+            if (pressed) QTest::mousePress(button, Qt::LeftButton);
+            const QImage face = button->grab().toImage();
+            const bool focused = button->hasFocus();
+            if (pressed) QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-1, -1));  // released outside: no click
+
+            // A flat face (no gradient) inside a two-pixel border, lighter at the
+            // top and left and darker at the bottom and right; pressed, the other
+            // way round.
+            const int w = face.width(), h = face.height();
+            const int back = brightness(expected.back);
+            // (Pressed, the caption moves right; in the narrow buttons it then reaches the right edge of the face.)
+            for (QPoint inside : {QPoint(2, 2), QPoint(w - 3, 2), QPoint(2, h - 3), QPoint(w - 3, h - 3), QPoint(2, h / 2),
+                                  QPoint(pressed ? 2 : w - 3, h / 2)}) {
+                QVERIFY2(face.pixel(inside) == expected.back, qPrintable(context));
+            }
+            QVERIFY2(face.pixel(0, h / 2) == face.pixel(1, h / 2) && face.pixel(w - 1, h / 2) == face.pixel(w - 2, h / 2) &&
+                         face.pixel(w / 2, 0) == face.pixel(w / 2, 1) && face.pixel(w / 2, h - 1) == face.pixel(w / 2, h - 2),
+                     qPrintable(context));
+            const int topLeft = pressed ? -1 : 1;  // lighter than the face raised, darker pressed
+            for (QPoint border : {QPoint(0, h / 2), QPoint(w / 2, 0)}) {
+                QVERIFY2((brightness(face.pixel(border)) - back) * topLeft > 0, qPrintable(context));
+            }
+            for (QPoint border : {QPoint(w - 1, h / 2), QPoint(w / 2, h - 1)}) {
+                QVERIFY2((brightness(face.pixel(border)) - back) * topLeft < 0, qPrintable(context));
+            }
+
+            int caption = 0;  // strokes of the caption across the middle rows, far darker than the face
+            for (int y = h / 2 - 3; y <= h / 2 + 3; ++y) {
+                for (int x = 4; x < w - 4; ++x) caption += brightness(face.pixel(x, y)) < back / 2;
+            }
+            QVERIFY2(caption >= 5, qPrintable(context));
+
+            // The dotted rectangle marks the focus: on "До свидания!" at start, on a button while it is pressed.
+            QCOMPARE(focused, pressed || expected.name == QLatin1String("Command1"));
+            QVERIFY2(focused ? dotsOnFocusRow(face) >= (w - 8) / 3 : dotsOnFocusRow(face) == 0, qPrintable(context));
+        }
     }
-
-    // Pressed, the border turns: darker at the top and left.
-    auto* button = control<QPushButton>("Command11");
-    QTest::mousePress(button, Qt::LeftButton);
-    const QImage pressed = button->grab().toImage();
-    QTest::mouseRelease(button, Qt::LeftButton);
-    QVERIFY(brightness(pressed.pixel(0, 12)) < brightness(pressed.pixel(pressed.width() - 1, 12)));
-    QVERIFY(brightness(pressed.pixel(60, 0)) < brightness(pressed.pixel(60, pressed.height() - 1)));
 }
 
 void Form1Test::textBoxes() {
