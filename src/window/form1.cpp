@@ -9,11 +9,13 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 
 #include "runtime/run_time_error.h"
 #include "window/control_table.h"
+#include "window/embedded_images.h"
 #include "window/message_boxes.h"
 #include "window/picture_box.h"
 
@@ -134,9 +136,11 @@ std::size_t fieldIndex(std::string_view name) {
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     registerCaptionFontStandIns();
     setWindowTitle(toQString(core::ApplicationTitle));
+    // From pixels compiled in: decoding the PNG files would first make Qt look
+    // through all its image-format plug-ins.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/zorvandik-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/assets/zorvandik-32.png"), QSize(32, 32));
+    icon.addPixmap(QPixmap::fromImage(toQImage(kWindowIcon16)));
+    icon.addPixmap(QPixmap::fromImage(toQImage(kWindowIcon32)));
     setWindowIcon(icon);
     resize(pixelSize(kFormClientWidth, kFormClientHeight));
     buildControls();

@@ -384,6 +384,13 @@ void Form1Test::windowAndPicture() {
     QCOMPARE(form_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));  // resizable
     const QList<QSize> iconSizes = form_->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
+    // Pixel for pixel the program's icon bitmaps, which the window carries as pixels of its own.
+    for (const int size : {16, 32}) {
+        const QImage bitmap(QStringLiteral(ZORVANDIK_ASSETS_DIR "/zorvandik-%1.png").arg(size));
+        QCOMPARE(bitmap.size(), QSize(size, size));
+        QCOMPARE(form_->windowIcon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 
     const QImage shown = form_->grab().toImage();
     for (QPoint background : {QPoint(490, 330), QPoint(450, 240), QPoint(300, 330)}) {
