@@ -40,6 +40,12 @@ std::u16string vbaStrR8(double value) {
     if (std::isnan(value)) raise(ErrorNumber::InvalidArgument);
     if (std::isinf(value)) raise(ErrorNumber::Overflow);
     if (value == 0.0) return u"0";
+    // From 1.797693134862315E+308 on, 15 digits round up past the largest
+    // double, to a text that could not be read back: these are written rounded
+    // toward zero instead.
+    if (std::fabs(value) >= 1.797693134862315e308) {
+        return value < 0 ? u"-1.79769313486231E+308" : u"1.79769313486231E+308";
+    }
 
     // Scientific notation with 15 significant digits does the rounding, and
     // its exponent is that of the rounded value (9.999999999999999 gives 1e+01).

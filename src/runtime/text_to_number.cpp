@@ -326,9 +326,13 @@ double R8FromText(std::u16string_view text) {
         if (!rest.empty() && (rest.front() == 'H' || rest.front() == 'h')) {
             return readPrefixed(rest.substr(1), 16, hasSign, negative);
         }
-        // "&0", the prefix that "Oct-Dec" puts in front, counts as "&O", so
-        // that "&0-17" (what "Dec-Oct" wrote for -15, prefixed) reads back.
-        if (!rest.empty() && (rest.front() == 'O' || rest.front() == 'o' || rest.front() == '0')) {
+        if (!rest.empty() && (rest.front() == 'O' || rest.front() == 'o')) {
+            return readPrefixed(rest.substr(1), 8, hasSign, negative);
+        }
+        // "&0", the prefix that "Oct-Dec" puts in front, may carry a sign like
+        // "&O", so that "&0-17" (what "Dec-Oct" wrote for -15, prefixed) reads
+        // back. Anywhere else the 0 is just a leading digit: "-&0" is 0.
+        if (rest.size() > 1 && rest[0] == '0' && (rest[1] == '+' || rest[1] == '-')) {
             return readPrefixed(rest.substr(1), 8, hasSign, negative);
         }
         return readPrefixed(rest, 8, hasSign, negative);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/run_time_error.h"
+#include "runtime/text_to_number.h"
 
 namespace {
 
@@ -50,12 +51,24 @@ TEST(vbaStrR8, WritesFifteenSignificantDigits) {
         {0.000001, "1E-06"},
         {-2.5e-10, "-2.5E-10"},
         {7.257415615307999e306, "7.257415615308E+306"},
-        {DBL_MAX, "1.79769313486232E+308"},
+        {DBL_MAX, "1.79769313486231E+308"},  // rounded down: the text must read back
+        {-DBL_MAX, "-1.79769313486231E+308"},
+        {1.79769313486231e308, "1.79769313486231E+308"},
         {4.9406564584124654e-324, "4.94065645841247E-324"},
         {1e100, "1E+100"},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(ascii(vbaStrR8(value)), expected) << value;
+    }
+}
+
+// Whatever the result field shows, the reader takes back as a number.
+TEST(vbaStrR8, EveryTextReadsBackAsTheSameText) {
+    for (double value : {DBL_MAX, std::nextafter(DBL_MAX, 0.0), 1.797693134862315e308,
+                         std::nextafter(1.797693134862315e308, 0.0), 4.9406564584124654e-324, 1e-300,
+                         0.1 + 0.2, 123456789012345678.0, -DBL_MAX}) {
+        const std::u16string text = vbaStrR8(value);
+        EXPECT_EQ(vbaStrR8(runtime::R8FromText(text)), text) << value;
     }
 }
 
