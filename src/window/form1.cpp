@@ -103,9 +103,15 @@ const core::CommandRow& commandOf(std::string_view button) {
     return *command;
 }
 
+// The font of the control's row, where it has one.
+void setRowFont(QWidget* widget, const ControlRow& row) {
+    if (row.font) widget->setFont(toQFont(*row.font));
+}
+
 QPushButton* makeButton(const ControlRow& row, const core::CommandRow& command, QWidget* parent) {
     const QString caption = toQString(command.caption);
     auto* button = new GraphicalButton(toQColor(*row.backColor), parent);
+    setRowFont(button, row);
     QString shown = caption;
     button->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));  // no access keys
     button->setAccessibleName(caption);
@@ -116,7 +122,12 @@ QPushButton* makeButton(const ControlRow& row, const core::CommandRow& command, 
 }
 
 QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
-    auto* edit = new QLineEdit(toQString(row.text), parent);
+    // The font before the text: a line edit lays its text out at once, and a
+    // Cyrillic text laid out in the default font first would cost the start a
+    // font look-up of its own.
+    auto* edit = new QLineEdit(parent);
+    setRowFont(edit, row);
+    edit->setText(toQString(row.text));
     edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     edit->setFocusPolicy(Qt::StrongFocus);
@@ -169,11 +180,11 @@ void Form1::buildControls() {
             }
             case ControlKind::Image:
                 widget = new PictureBox(kPictureResource, this);
+                setRowFont(widget, row);
                 break;
         }
         widget->setObjectName(toQString(row.name));
         widget->setGeometry(pixelRect(row));
-        if (row.font) widget->setFont(toQFont(*row.font));
         if (row.tabIndex) tabOrder.emplace_back(*row.tabIndex, widget);
         widgets[i] = widget;
     }
