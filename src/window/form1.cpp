@@ -179,7 +179,7 @@ void Form1::buildControls() {
                 break;
             }
             case ControlKind::Image:
-                widget = new PictureBox(kPictureResource, this);
+                widget = new PictureBox(kPictureResource, &kPicture, this);
                 setRowFont(widget, row);
                 break;
         }

@@ -3,9 +3,13 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "window/embedded_images.h"
+#include "window/picture_render.h"
+
 namespace window {
 
-PictureBox::PictureBox(const QString& resource, QWidget* parent) : QWidget(parent), resource_(resource) {
+PictureBox::PictureBox(const QString& resource, const EmbeddedImage* drawnAhead, QWidget* parent)
+    : QWidget(parent), resource_(resource), drawnAhead_(drawnAhead) {
     // The picture is decoration: clicks go to the window beneath, which does nothing with them.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -13,25 +17,24 @@ PictureBox::PictureBox(const QString& resource, QWidget* parent) : QWidget(paren
 
 PictureBox::~PictureBox() = default;
 
-const QPixmap& PictureBox::pixmapForCurrentSize() {
+const QImage& PictureBox::imageForCurrentSize() {
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * ratio).toSize();
     if (cache_.size() == device && cache_.devicePixelRatio() == ratio) return cache_;
 
+    // Parsing and rendering the drawing would be most of the first frame's work.
+    if (drawnAhead_ && ratio == 1 && size() == QSize(drawnAhead_->width, drawnAhead_->height)) {
+        cache_ = toQImage(*drawnAhead_);
+        return cache_;
+    }
     if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(resource_);
-    cache_ = QPixmap(device);
-    cache_.setDevicePixelRatio(ratio);
-    cache_.fill(Qt::transparent);  // where the drawing leaves its frame uncovered, the window shows through
-    QPainter painter(&cache_);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // render() maps the whole view box onto the rectangle, each axis by its own scale.
-    renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(size())));
+    cache_ = renderPicture(*renderer_, size(), ratio);
     return cache_;
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pixmapForCurrentSize());
+    painter.drawImage(0, 0, imageForCurrentSize());
 }
 
 }  // namespace window

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -12,20 +12,26 @@ class QSvgRenderer;
 
 namespace window {
 
+struct EmbeddedImage;
+
 class PictureBox final : public QWidget {
 public:
-    PictureBox(const QString& resource, QWidget* parent);
+    // drawnAhead: the drawing as renderPicture() draws it at one size and a
+    // device pixel ratio of 1, made at build time (or none); at that size it
+    // is shown as it is, at any other the drawing is rendered when painted.
+    PictureBox(const QString& resource, const EmbeddedImage* drawnAhead, QWidget* parent);
     ~PictureBox() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QPixmap& pixmapForCurrentSize();
+    const QImage& imageForCurrentSize();
 
     QString resource_;
-    std::unique_ptr<QSvgRenderer> renderer_;  // loaded at the first paint
-    QPixmap cache_;                           // the drawing at the last painted size
+    const EmbeddedImage* drawnAhead_;
+    std::unique_ptr<QSvgRenderer> renderer_;  // loaded at the first paint that needs it
+    QImage cache_;                            // the drawing at the last painted size
 };
 
 }  // namespace window

@@ -15,11 +15,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTimer>
 
+#include "window/embedded_images.h"
 #include "window/form1.h"
+#include "window/picture_box.h"
 
 namespace {
 
@@ -140,6 +143,8 @@ private Q_SLOTS:
     void textBoxes();
     void captionsFitInTheirStandInFont();
     void windowAndPicture();
+    void pictureDrawnAtBuildTimeIsTheRenderedOne_data();
+    void pictureDrawnAtBuildTimeIsTheRenderedOne();
     void clickOnThePictureDoesNothing();
     void routing_data();
     void routing();
@@ -427,6 +432,33 @@ void Form1Test::windowAndPicture() {
     QVERIFY(stretched != letterboxed);
     QVERIFY2(shareAlike(stretched) > 0.99, "the picture is not drawn stretched into Image1");
     QVERIFY(shareAlike(letterboxed) < 0.9);
+}
+
+void Form1Test::pictureDrawnAtBuildTimeIsTheRenderedOne_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("Image1's size: drawn at build time") << QSize(369, 295);
+    QTest::newRow("another size: rendered when painted") << QSize(200, 120);
+}
+
+void Form1Test::pictureDrawnAtBuildTimeIsTheRenderedOne() {
+    QFETCH(QSize, size);
+    QCOMPARE(QSize(window::kPicture.width, window::kPicture.height), control("Image1")->size());
+
+    // A picture box given the drawing made at build time shows what one without it renders.
+    const QString resource = QStringLiteral(":/assets/form1-picture.svg");
+    window::PictureBox drawnAhead(resource, &window::kPicture, nullptr);
+    window::PictureBox rendered(resource, nullptr, nullptr);
+    drawnAhead.resize(size);
+    rendered.resize(size);
+    const QImage shown = drawnAhead.grab().toImage();
+    QCOMPARE(shown.size(), size);
+    QCOMPARE(shown, rendered.grab().toImage());
+
+    QSet<QRgb> colours;  // the drawing, not an empty box: its nine colours and the blends at their edges
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y));
+    }
+    QVERIFY(colours.size() > 9);
 }
 
 void Form1Test::clickOnThePictureDoesNothing() {
