@@ -37,6 +37,7 @@
 #include "core/form_surface.h"
 #include "core/messages.h"
 #include "fuzz_support.h"
+#include "reading.h"
 #include "runtime/number_to_text.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_to_number.h"
@@ -45,7 +46,6 @@ namespace {
 
 using core::Field;
 using runtime::ErrorNumber;
-using runtime::R8FromText;
 using runtime::RunTimeError;
 
 // The factorial reads X before each test of its loop: at most 171 times, since
@@ -99,26 +99,9 @@ private:
     std::vector<Box> boxes_;
 };
 
-// R8FromText of a text, or the number of the error that it raises.
-struct Number {
-    std::optional<double> value;
-    ErrorNumber error{};
-};
-
-Number number(std::u16string_view text) {
-    try {
-        return {R8FromText(text), {}};
-    } catch (const RunTimeError& error) {
-        return {std::nullopt, error.number()};
-    }
-}
-
-std::string describe(const Number& n) {
-    if (!n.value) return "error " + std::to_string(static_cast<int>(n.error));
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", *n.value);
-    return buffer;
-}
+using fuzz::Reading;
+using fuzz::describe;
+using fuzz::read;
 
 // The texts, for a finding's message.
 std::string describe(const Texts& texts) {
@@ -153,8 +136,8 @@ struct Expected {
 };
 
 std::optional<Expected> arithmeticExpectation(std::string_view button, const Texts& before) {
-    const Number y = number(before[1]);
-    const Number x = number(before[0]);
+    const Reading y = read(before[1]);
+    const Reading x = read(before[0]);
     if (!y.value || !x.value) return std::nullopt;
     double result;
     if (button == "Command2") result = *x.value + *y.value;
@@ -168,7 +151,7 @@ std::optional<Expected> arithmeticExpectation(std::string_view button, const Tex
 }
 
 std::optional<Expected> factorialExpectation(const Texts& before) {
-    const Number x = number(before[0]);
+    const Reading x = read(before[0]);
     if (!x.value) return std::nullopt;
     double product = 1;
     for (int k = 1; k <= *x.value; ++k) {
@@ -222,7 +205,7 @@ void checkCommand(const core::CommandRow& row, const Texts& before) {
     const bool guarded = button == "Command5" || button == "Command10" || button == "Command3";
     if (window.boxes().size() > 1) fuzz::finding("showed more than one box: " + context);
     if (guarded) {
-        const Number operand = number(button == "Command5" ? before[1] : before[0]);
+        const Reading operand = read(button == "Command5" ? before[1] : before[0]);
         const bool due = operand.value && (button == "Command3" ? *operand.value < 0 : *operand.value == 0);
         if (due != !window.boxes().empty()) fuzz::finding(std::string(due ? "showed no" : "showed a") + " warning, the operand being " + describe(operand) + ": " + context);
         if (!operand.value && raised != operand.error) fuzz::finding("the operand raises " + describe(operand) + ", the command did not: " + context);
@@ -258,15 +241,15 @@ void checkCommand(const core::CommandRow& row, const Texts& before) {
                 fuzz::finding("the result is no digit text: " + context);
             }
             if (result == u"-0") fuzz::finding("the result is a negative zero: " + context);
-            const Number back = number((button == "Command16" ? u"&H" : u"&O") + result);
-            const Number x = number(before[0]);
+            const Reading back = read((button == "Command16" ? u"&H" : u"&O") + result);
+            const Reading x = read(before[0]);
             if (!back.value) fuzz::finding("the result does not read back, " + describe(back) + ": " + context);
             if (x.value && *back.value != std::nearbyint(*x.value)) {
                 fuzz::finding("the digits read back give " + describe(back) + ", X rounded is not that: " + context);
             }
         } else {
             if (const auto fault = fuzz::decimalTextFault(result)) fuzz::finding("the result text " + *fault + ": " + context);
-            const Number back = number(result);
+            const Reading back = read(result);
             if (!back.value) fuzz::finding("the result does not read back, " + describe(back) + ": " + context);
             if (runtime::vbaStrR8(*back.value) != result) fuzz::finding("the result read back is written otherwise: " + context);
         }

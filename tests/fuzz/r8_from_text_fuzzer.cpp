@@ -23,6 +23,7 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "reading.h"
 #include "runtime/number_to_text.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_to_number.h"
@@ -31,36 +32,11 @@ namespace {
 
 using runtime::ErrorNumber;
 using runtime::R8FromText;
-using runtime::RunTimeError;
 using runtime::vbaStrR8;
 
-// What a reading gave: a number or the number of the error it raised.
-struct Reading {
-    std::optional<double> value;
-    ErrorNumber error{};
-};
-
-Reading read(std::u16string_view text) {
-    try {
-        return {R8FromText(text), {}};
-    } catch (const RunTimeError& error) {
-        return {std::nullopt, error.number()};
-    } catch (const std::exception& other) {
-        fuzz::finding("R8FromText(\"" + fuzz::printable(text) + "\") threw " + other.what() +
-                      ", which is not a RunTimeError");
-    } catch (...) {
-        fuzz::finding("R8FromText(\"" + fuzz::printable(text) + "\") threw something that is not a RunTimeError");
-    }
-}
-
-std::string describe(const Reading& reading) {
-    if (reading.value) {
-        char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "%.17g", *reading.value);
-        return buffer;
-    }
-    return "error " + std::to_string(static_cast<int>(reading.error));
-}
+using fuzz::Reading;
+using fuzz::describe;
+using fuzz::read;
 
 // Linear time. The allowance is generous (sanitized code on a shared machine),
 // yet a quadratic reading of a few thousand units exceeds it many times over.
