@@ -1,9 +1,9 @@
 // The engine against the standard library, and every computing command through
 // a stand-in window:
-//   - R8FromText on short decimal, hexadecimal and octal texts vs std::from_chars
+//   - numberFromText on short decimal, hexadecimal and octal texts vs std::from_chars
 //     on the same numbers;
-//   - vbaStrR8 vs std::to_chars with 15 significant digits;
-//   - HexFromVariant on small values (vs std::to_chars in base 16) and on huge ones;
+//   - textFromNumber vs std::to_chars with 15 significant digits;
+//   - hexDigits on small values (vs std::to_chars in base 16) and on huge ones;
 //   - one click of each of the fifteen computing commands, and the factorial of 170.
 #include <benchmark/benchmark.h>
 
@@ -31,7 +31,7 @@ using core::Field;
 enum class Radix { Decimal, Hex, Octal };
 
 struct ReadCase {
-    std::u16string_view field;  // what R8FromText reads
+    std::u16string_view field;  // what numberFromText reads
     std::string_view plain;     // the same number for std::from_chars: "." separator, no prefix
     Radix radix;
     double value;               // what both must give
@@ -71,7 +71,7 @@ double fromCharsPlain(const ReadCase& c) {
 // Both sides must read every case right before their timing counts.
 bool readingsAgree() {
     for (const ReadCase& c : kReadCases) {
-        if (runtime::R8FromText(c.field) != c.value || fromCharsPlain(c) != c.value) return false;
+        if (runtime::numberFromText(c.field) != c.value || fromCharsPlain(c) != c.value) return false;
     }
     return true;
 }
@@ -81,17 +81,17 @@ void perItem(benchmark::State& state, std::size_t items) {
                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_R8FromText(benchmark::State& state) {
+void BM_NumberFromText(benchmark::State& state) {
     if (!readingsAgree()) state.SkipWithError("a reading is wrong");
     for (auto _ : state) {
         for (const ReadCase& c : kReadCases) {
-            double value = runtime::R8FromText(c.field);
+            double value = runtime::numberFromText(c.field);
             benchmark::DoNotOptimize(value);
         }
     }
     perItem(state, kReadCount);
 }
-BENCHMARK(BM_R8FromText)->Name("read/R8FromText");
+BENCHMARK(BM_NumberFromText)->Name("read/numberFromText");
 
 void BM_FromChars(benchmark::State& state) {
     if (!readingsAgree()) state.SkipWithError("a reading is wrong");
@@ -114,18 +114,18 @@ constexpr double kWriteValues[] = {
 };
 constexpr std::size_t kWriteCount = std::size(kWriteValues);
 
-void BM_VbaStrR8(benchmark::State& state) {
-    if (runtime::vbaStrR8(1.0 / 3.0) != u"0.333333333333333") state.SkipWithError("1/3 is written wrong");
+void BM_TextFromNumber(benchmark::State& state) {
+    if (runtime::textFromNumber(1.0 / 3.0) != u"0.333333333333333") state.SkipWithError("1/3 is written wrong");
     for (auto _ : state) {
         for (double value : kWriteValues) {
-            std::u16string text = runtime::vbaStrR8(value);
+            std::u16string text = runtime::textFromNumber(value);
             benchmark::DoNotOptimize(text.data());
             benchmark::ClobberMemory();
         }
     }
     perItem(state, kWriteCount);
 }
-BENCHMARK(BM_VbaStrR8)->Name("write/vbaStrR8");
+BENCHMARK(BM_TextFromNumber)->Name("write/textFromNumber");
 
 void BM_ToChars(benchmark::State& state) {
     char buffer[64];
@@ -148,19 +148,19 @@ constexpr double kSmallValues[] = {255.0, 4096.0, 65535.0, 123456789.0};
 constexpr double kHugeValues[] = {1.7976931348623157e308, 7.257415615307994e306, 1e300, 2e200};
 
 void BM_HexSmall(benchmark::State& state) {
-    std::vector<runtime::VARIANT> values;
-    for (double v : kSmallValues) values.push_back(runtime::VARIANT::real(v));
-    if (runtime::HexFromVariant(values[0]).asText() != u"FF") state.SkipWithError("255 is not FF");
+    std::vector<runtime::Variant> values;
+    for (double v : kSmallValues) values.push_back(runtime::Variant::real(v));
+    if (runtime::hexDigits(values[0]).asText() != u"FF") state.SkipWithError("255 is not FF");
     for (auto _ : state) {
-        for (const runtime::VARIANT& value : values) {
-            runtime::VARIANT digits = runtime::HexFromVariant(value);
+        for (const runtime::Variant& value : values) {
+            runtime::Variant digits = runtime::hexDigits(value);
             benchmark::DoNotOptimize(digits);
             benchmark::ClobberMemory();
         }
     }
     perItem(state, std::size(kSmallValues));
 }
-BENCHMARK(BM_HexSmall)->Name("hex/HexFromVariant/small");
+BENCHMARK(BM_HexSmall)->Name("hex/hexDigits/small");
 
 void BM_HexSmallToChars(benchmark::State& state) {
     char buffer[32];
@@ -177,19 +177,19 @@ void BM_HexSmallToChars(benchmark::State& state) {
 BENCHMARK(BM_HexSmallToChars)->Name("hex/std::to_chars(base16)/small");
 
 void BM_HexHuge(benchmark::State& state) {
-    std::vector<runtime::VARIANT> values;
-    for (double v : kHugeValues) values.push_back(runtime::VARIANT::real(v));
-    if (runtime::HexFromVariant(values[0]).asText().size() != 256) state.SkipWithError("the largest double is not 256 digits");
+    std::vector<runtime::Variant> values;
+    for (double v : kHugeValues) values.push_back(runtime::Variant::real(v));
+    if (runtime::hexDigits(values[0]).asText().size() != 256) state.SkipWithError("the largest double is not 256 digits");
     for (auto _ : state) {
-        for (const runtime::VARIANT& value : values) {
-            runtime::VARIANT digits = runtime::HexFromVariant(value);
+        for (const runtime::Variant& value : values) {
+            runtime::Variant digits = runtime::hexDigits(value);
             benchmark::DoNotOptimize(digits);
             benchmark::ClobberMemory();
         }
     }
     perItem(state, std::size(kHugeValues));
 }
-BENCHMARK(BM_HexHuge)->Name("hex/HexFromVariant/huge");
+BENCHMARK(BM_HexHuge)->Name("hex/hexDigits/huge");
 
 // ---------------------------------------------------------------------------
 // One click of each computing command, with the fields a user would type.
@@ -197,7 +197,7 @@ BENCHMARK(BM_HexHuge)->Name("hex/HexFromVariant/huge");
 struct ClickCase {
     std::string_view button;
     std::u16string_view x, y;
-    std::u16string_view expected;  // Text3 after the click
+    std::u16string_view expected;  // the result after the click
 };
 
 constexpr ClickCase kClicks[] = {
@@ -223,15 +223,15 @@ std::string ascii(std::u16string_view text) { return std::string(text.begin(), t
 void click(benchmark::State& state, const core::CommandRow* row, std::u16string_view x, std::u16string_view y,
            std::u16string_view expected) {
     bench::LeanForm form;
-    form.text(Field::Text1) = x;
-    form.text(Field::Text2) = y;
+    form.text(Field::X) = x;
+    form.text(Field::Y) = y;
     row->run(form);
-    if (form.text(Field::Text3) != expected) {
-        state.SkipWithError(("unexpected result " + ascii(form.text(Field::Text3))).c_str());
+    if (form.text(Field::Result) != expected) {
+        state.SkipWithError(("unexpected result " + ascii(form.text(Field::Result))).c_str());
     }
     for (auto _ : state) {
         row->run(form);
-        benchmark::DoNotOptimize(form.text(Field::Text3).data());
+        benchmark::DoNotOptimize(form.text(Field::Result).data());
         benchmark::ClobberMemory();
     }
 }
@@ -240,10 +240,10 @@ std::string clickName(const core::CommandRow& row) { return "click/" + ascii(row
 
 bench::Summary registerClicks() {
     bench::Summary summary{
-        {{"read/R8FromText", "read/std::from_chars", 2.0, int(kReadCount)},
-         {"write/vbaStrR8", "write/std::to_chars(general,15)", 2.0, int(kWriteCount)},
-         {"hex/HexFromVariant/small", "hex/std::to_chars(base16)/small", 0.0, int(std::size(kSmallValues))}},
-        {{"hex/HexFromVariant/huge", 0.0, "values of 201 to 309 decimal digits", int(std::size(kHugeValues))}},
+        {{"read/numberFromText", "read/std::from_chars", 2.0, int(kReadCount)},
+         {"write/textFromNumber", "write/std::to_chars(general,15)", 2.0, int(kWriteCount)},
+         {"hex/hexDigits/small", "hex/std::to_chars(base16)/small", 0.0, int(std::size(kSmallValues))}},
+        {{"hex/hexDigits/huge", 0.0, "values of 201 to 309 decimal digits", int(std::size(kHugeValues))}},
     };
     for (const ClickCase& c : kClicks) {
         const core::CommandRow* row = core::findCommand(c.button);

@@ -18,13 +18,13 @@ public:
     std::u16string& text(core::Field field) { return texts_[static_cast<std::size_t>(field)]; }
 
     // A copy, as the real window's text property gives one.
-    std::u16string ReadText(core::Field field) override { return text(field); }
-    void ReplaceText(core::Field field, std::u16string_view newText) override { text(field).assign(newText); }
-    core::MessageAnswer ShowMessage(std::u16string_view, core::MessageStyle, std::optional<std::u16string_view>) override {
+    std::u16string readText(core::Field field) override { return text(field); }
+    void replaceText(core::Field field, std::u16string_view newText) override { text(field).assign(newText); }
+    core::MessageAnswer showMessage(std::u16string_view, core::MessageStyle, std::optional<std::u16string_view>) override {
         ++messages;
         return core::kAnswerOk;
     }
-    [[noreturn]] void EndProgram() override { throw ProgramEnded{}; }
+    [[noreturn]] void endProgram() override { throw ProgramEnded{}; }
 
     long messages = 0;
 

@@ -1,5 +1,5 @@
 // A million characters in X through each of the fifteen computing commands,
-// with the stand-in window. A click ends either with a result in Text3 or
+// with the stand-in window. A click ends either with a result in the result field or
 // with a run-time error, which the window shows in a box; both count.
 // The goal: every click within one second, the factorial's repeated readings
 // of X included.
@@ -23,23 +23,23 @@ public:
     bench::LeanForm lean;
     long reads = 0;
 
-    std::u16string ReadText(Field field) override {
+    std::u16string readText(Field field) override {
         ++reads;
-        return lean.ReadText(field);
+        return lean.readText(field);
     }
-    void ReplaceText(Field field, std::u16string_view text) override { lean.ReplaceText(field, text); }
-    core::MessageAnswer ShowMessage(std::u16string_view prompt, core::MessageStyle style,
+    void replaceText(Field field, std::u16string_view text) override { lean.replaceText(field, text); }
+    core::MessageAnswer showMessage(std::u16string_view prompt, core::MessageStyle style,
                                     std::optional<std::u16string_view> title) override {
-        return lean.ShowMessage(prompt, style, title);
+        return lean.showMessage(prompt, style, title);
     }
-    [[noreturn]] void EndProgram() override { lean.EndProgram(); }
+    [[noreturn]] void endProgram() override { lean.endProgram(); }
 };
 
 // What a click ended with: the result, or the error's number.
 std::string runOnce(const core::CommandRow& row, CountingForm& form) {
     try {
         row.run(form);
-        const std::u16string& result = form.lean.text(Field::Text3);
+        const std::u16string& result = form.lean.text(Field::Result);
         if (result.size() > 24) return "result of " + std::to_string(result.size()) + " characters";
         return "result " + std::string(result.begin(), result.end());
     } catch (const runtime::RunTimeError& error) {
@@ -49,8 +49,8 @@ std::string runOnce(const core::CommandRow& row, CountingForm& form) {
 
 void longClick(benchmark::State& state, const core::CommandRow* row, const std::u16string* x) {
     CountingForm form;
-    form.lean.text(Field::Text1) = *x;
-    form.lean.text(Field::Text2) = u"2";
+    form.lean.text(Field::X) = *x;
+    form.lean.text(Field::Y) = u"2";
     const std::string outcome = runOnce(*row, form);
     const long readsPerClick = form.reads;
     for (auto _ : state) {
@@ -59,7 +59,7 @@ void longClick(benchmark::State& state, const core::CommandRow* row, const std::
         } catch (const runtime::RunTimeError& error) {
             benchmark::DoNotOptimize(error.number());
         }
-        benchmark::DoNotOptimize(form.lean.text(Field::Text3).data());
+        benchmark::DoNotOptimize(form.lean.text(Field::Result).data());
         benchmark::ClobberMemory();
     }
     state.SetLabel(outcome + ", " + std::to_string(readsPerClick) + " readings");

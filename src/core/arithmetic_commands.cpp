@@ -2,7 +2,7 @@
 //
 // Every command reads a field at the moment it needs the operand (a guarded
 // operand is read once for its test and again for the computation), reads Y
-// before X, and writes Text3 as its very last step: a run-time error on the
+// before X, and writes the result as its very last step: a run-time error on the
 // way leaves every field as it was.
 #include "core/commands.h"
 #include "core/messages.h"
@@ -15,25 +15,25 @@ namespace core::commands {
 namespace {
 
 using runtime::checkArithmetic;
-using runtime::R8FromText;
-using runtime::vbaFpR8;
-using runtime::vbaStrR8;
+using runtime::numberFromText;
+using runtime::checkConversion;
+using runtime::textFromNumber;
 
-double readNumber(FormSurface& form, Field field) { return R8FromText(form.ReadText(field)); }
+double readNumber(FormSurface& form, Field field) { return numberFromText(form.readText(field)); }
 
-void showResult(FormSurface& form, double result) { form.ReplaceText(Field::Text3, vbaStrR8(result)); }
+void showResult(FormSurface& form, double result) { form.replaceText(Field::Result, textFromNumber(result)); }
 
 // X op Y, Y converted first.
 template <typename Operation>
 void twoOperands(FormSurface& form, Operation operation) {
-    const double y = readNumber(form, Field::Text2);
-    const double x = readNumber(form, Field::Text1);
+    const double y = readNumber(form, Field::Y);
+    const double x = readNumber(form, Field::X);
     showResult(form, checkArithmetic(operation(x, y)));
 }
 
 template <typename Function>
 void oneOperand(FormSurface& form, Function function) {
-    showResult(form, function(readNumber(form, Field::Text1)));
+    showResult(form, function(readNumber(form, Field::X)));
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void multiplyXY(FormSurface& form) {
 }
 
 void divideXY(FormSurface& form) {
-    if (vbaFpR8(readNumber(form, Field::Text2)) == 0.0) {
+    if (checkConversion(readNumber(form, Field::Y)) == 0.0) {
         show(form, kDivisionWarning);
         return;
     }
@@ -59,29 +59,29 @@ void divideXY(FormSurface& form) {
 }
 
 void reciprocalX(FormSurface& form) {
-    if (vbaFpR8(readNumber(form, Field::Text1)) == 0.0) {
+    if (checkConversion(readNumber(form, Field::X)) == 0.0) {
         show(form, kDivisionWarning);
         return;
     }
-    const double x = readNumber(form, Field::Text1);
+    const double x = readNumber(form, Field::X);
     showResult(form, checkArithmetic(1.0 / x));
 }
 
 void squareRootX(FormSurface& form) {
-    if (vbaFpR8(readNumber(form, Field::Text1)) < 0.0) {
+    if (checkConversion(readNumber(form, Field::X)) < 0.0) {
         show(form, kNoRootsWarning);
         return;
     }
-    oneOperand(form, runtime::SqrR8);
+    oneOperand(form, runtime::squareRoot);
 }
 
-void sineX(FormSurface& form) { oneOperand(form, runtime::SinR8); }
-void cosineX(FormSurface& form) { oneOperand(form, runtime::CosR8); }
-void tangentX(FormSurface& form) { oneOperand(form, runtime::TanR8); }
+void sineX(FormSurface& form) { oneOperand(form, runtime::sine); }
+void cosineX(FormSurface& form) { oneOperand(form, runtime::cosine); }
+void tangentX(FormSurface& form) { oneOperand(form, runtime::tangent); }
 
 void powerOfX(FormSurface& form) {
     // The base is 2.7 itself, not e.
-    oneOperand(form, [](double x) { return runtime::vbaPowerR8(2.7, x); });
+    oneOperand(form, [](double x) { return runtime::power(2.7, x); });
 }
 
 }  // namespace core::commands

@@ -8,17 +8,17 @@ namespace core::commands {
 
 void clearFields(FormSurface& form) {
     // In this order: if a write fails, the fields before it are already empty.
-    form.ReplaceText(Field::Text1, u"");
-    form.ReplaceText(Field::Text2, u"");
-    form.ReplaceText(Field::Text3, u"");
+    form.replaceText(Field::X, u"");
+    form.replaceText(Field::Y, u"");
+    form.replaceText(Field::Result, u"");
 }
 
 void sayGoodbye(FormSurface& form) {
-    const runtime::VARIANT answer = runtime::VARIANT::int32(show(form, kLeaveQuestion));
-    if (runtime::vbaVarTstEq(answer, runtime::VARIANT::int16(kAnswerYes)) != 0) {
+    const runtime::Variant answer = runtime::Variant::int32(show(form, kLeaveQuestion));
+    if (runtime::equalValues(answer, runtime::Variant::int16(kAnswerYes)) != 0) {
         show(form, kFarewell);
     }
-    form.EndProgram();
+    form.endProgram();
 }
 
 }  // namespace core::commands

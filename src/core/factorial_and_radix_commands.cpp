@@ -11,19 +11,19 @@
 namespace core::commands {
 namespace {
 
-using runtime::R8FromText;
-using runtime::VARIANT;
+using runtime::numberFromText;
+using runtime::Variant;
 
 // X, read as the digits of a radix: the prefix goes in front of the text as
 // typed, and the runtime's reading of prefixed texts does the rest.
 void prefixedToDecimal(FormSurface& form, std::u16string_view prefix) {
-    const std::u16string joined = runtime::vbaStrCat(prefix, form.ReadText(Field::Text1));
-    form.ReplaceText(Field::Text3, runtime::vbaStrR8(R8FromText(joined)));
+    const std::u16string joined = runtime::joinTexts(prefix, form.readText(Field::X));
+    form.replaceText(Field::Result, runtime::textFromNumber(numberFromText(joined)));
 }
 
-void decimalToDigits(FormSurface& form, VARIANT (*digits)(const VARIANT&)) {
-    const VARIANT x = VARIANT::real(R8FromText(form.ReadText(Field::Text1)));
-    form.ReplaceText(Field::Text3, runtime::vbaStrVarVal(digits(x)));
+void decimalToDigits(FormSurface& form, Variant (*digits)(const Variant&)) {
+    const Variant x = Variant::real(numberFromText(form.readText(Field::X)));
+    form.replaceText(Field::Result, runtime::textFromValue(digits(x)));
 }
 
 }  // namespace
@@ -31,18 +31,18 @@ void decimalToDigits(FormSurface& form, VARIANT (*digits)(const VARIANT&)) {
 void factorialX(FormSurface& form) {
     // The bound is read anew before every test. The loop always ends: the
     // product overflows, raising a run-time error, by the 171st pass at the latest.
-    VARIANT product = VARIANT::int16(1);
-    VARIANT counter = VARIANT::int16(1);
-    const VARIANT one = VARIANT::int16(1);
-    while (runtime::vbaVarTstLe(counter, VARIANT::real(R8FromText(form.ReadText(Field::Text1)))) != 0) {
-        product = runtime::vbaVarMul(product, counter);
-        counter = runtime::vbaVarAdd(counter, one);
+    Variant product = Variant::int16(1);
+    Variant counter = Variant::int16(1);
+    const Variant one = Variant::int16(1);
+    while (runtime::lessOrEqual(counter, Variant::real(numberFromText(form.readText(Field::X)))) != 0) {
+        product = runtime::multiplyValues(product, counter);
+        counter = runtime::addValues(counter, one);
     }
-    form.ReplaceText(Field::Text3, runtime::vbaStrVarVal(product));
+    form.replaceText(Field::Result, runtime::textFromValue(product));
 }
 
-void decimalToHex(FormSurface& form) { decimalToDigits(form, runtime::HexFromVariant); }
-void decimalToOct(FormSurface& form) { decimalToDigits(form, runtime::OctFromVariant); }
+void decimalToHex(FormSurface& form) { decimalToDigits(form, runtime::hexDigits); }
+void decimalToOct(FormSurface& form) { decimalToDigits(form, runtime::octalDigits); }
 
 void hexToDecimal(FormSurface& form) { prefixedToDecimal(form, u"&H"); }
 // The octal prefix is ampersand and the digit zero.

@@ -7,14 +7,14 @@
 namespace core {
 
 enum class Field {
-    Text1,  // operand X
-    Text2,  // operand Y
-    Text3,  // result
-    Text4,  // heading over the trigonometric buttons; no command uses it
-    Text5,  // heading over the conversion buttons; no command uses it
+    X,                    // operand X, the control Text1
+    Y,                    // operand Y, Text2
+    Result,               // the result, Text3
+    TrigonometryHeading,  // heading over the trigonometric buttons, Text4; no command uses it
+    ConversionHeading,    // heading over the conversion buttons, Text5; no command uses it
 };
 
-inline constexpr std::array kAllFields{Field::Text1, Field::Text2, Field::Text3, Field::Text4, Field::Text5};
+inline constexpr std::array kAllFields{Field::X, Field::Y, Field::Result, Field::TrigonometryHeading, Field::ConversionHeading};
 
 // The control name of a field: "Text1" … "Text5".
 constexpr std::string_view fieldName(Field field) {

@@ -26,23 +26,23 @@ inline constexpr MessageAnswer kAnswerYes = 6;
 inline constexpr MessageAnswer kAnswerNo = 7;
 
 // The title of a message box that is given none, and the window's caption.
-inline constexpr std::u16string_view ApplicationTitle = u"Зорвандик";
+inline constexpr std::u16string_view kApplicationTitle = u"Зорвандик";
 
 class FormSurface {
 public:
     virtual ~FormSurface() = default;
 
     // The field's whole current text.
-    virtual std::u16string ReadText(Field field) = 0;
+    virtual std::u16string readText(Field field) = 0;
     // Makes the text the field's whole text.
-    virtual void ReplaceText(Field field, std::u16string_view text) = 0;
+    virtual void replaceText(Field field, std::u16string_view text) = 0;
     // Shows a modal message box and returns once the user has closed it. A box
-    // without a title shows ApplicationTitle.
-    virtual MessageAnswer ShowMessage(std::u16string_view prompt, MessageStyle style,
+    // without a title shows kApplicationTitle.
+    virtual MessageAnswer showMessage(std::u16string_view prompt, MessageStyle style,
                                       std::optional<std::u16string_view> title) = 0;
     // Ends the program. Must not return to the command: an implementation exits
     // or throws an exception of its own that its caller catches.
-    [[noreturn]] virtual void EndProgram() = 0;
+    [[noreturn]] virtual void endProgram() = 0;
 };
 
 }  // namespace core

@@ -11,7 +11,7 @@ namespace core {
 struct MessageBoxText {
     std::u16string_view prompt;
     MessageStyle style;
-    std::optional<std::u16string_view> title;  // none: the box shows ApplicationTitle
+    std::optional<std::u16string_view> title;  // none: the box shows kApplicationTitle
 };
 
 inline constexpr MessageBoxText kDivisionWarning{u"Двоечник!!!На ноль делить нельзя!", kExclamationIcon,
@@ -21,7 +21,7 @@ inline constexpr MessageBoxText kLeaveQuestion{u"Вы покидаете мен�
 inline constexpr MessageBoxText kFarewell{u"До скорой встречи!", kOkOnly, std::nullopt};
 
 inline MessageAnswer show(FormSurface& form, const MessageBoxText& box) {
-    return form.ShowMessage(box.prompt, box.style, box.title);
+    return form.showMessage(box.prompt, box.style, box.title);
 }
 
 }  // namespace core

@@ -6,15 +6,15 @@
 
 namespace runtime {
 
-void vbaFPException() { raise(ErrorNumber::FloatingPoint); }
+void raiseFloatingPointError() { raise(ErrorNumber::FloatingPoint); }
 
-double vbaFpR8(double operand) {
-    if (!std::isfinite(operand)) vbaFPException();
+double checkConversion(double operand) {
+    if (!std::isfinite(operand)) raiseFloatingPointError();
     return operand;
 }
 
 double checkArithmetic(double result) {
-    if (!std::isfinite(result)) vbaFPException();
+    if (!std::isfinite(result)) raiseFloatingPointError();
     return result;
 }
 

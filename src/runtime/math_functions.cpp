@@ -6,21 +6,21 @@
 
 namespace runtime {
 
-double SinR8(double x) { return std::sin(x); }
-double CosR8(double x) { return std::cos(x); }
-double TanR8(double x) { return std::tan(x); }
+double sine(double x) { return std::sin(x); }
+double cosine(double x) { return std::cos(x); }
+double tangent(double x) { return std::tan(x); }
 
-double SqrR8(double x) {
+double squareRoot(double x) {
     if (x < 0) raise(ErrorNumber::InvalidArgument);
     return std::sqrt(x);
 }
 
-double vbaPowerR8(double base, double exponent) {
-    const double power = std::pow(base, exponent);
+double power(double base, double exponent) {
+    const double result = std::pow(base, exponent);
     const bool finiteArguments = std::isfinite(base) && std::isfinite(exponent);
-    if (finiteArguments && std::isinf(power)) raise(ErrorNumber::Overflow);
-    if (finiteArguments && std::isnan(power)) raise(ErrorNumber::InvalidArgument);
-    return power;
+    if (finiteArguments && std::isinf(result)) raise(ErrorNumber::Overflow);
+    if (finiteArguments && std::isnan(result)) raise(ErrorNumber::InvalidArgument);
+    return result;
 }
 
 }  // namespace runtime

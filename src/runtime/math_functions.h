@@ -3,13 +3,13 @@
 
 namespace runtime {
 
-double SinR8(double x);
-double CosR8(double x);
-double TanR8(double x);
+double sine(double x);
+double cosine(double x);
+double tangent(double x);
 // Raises InvalidArgument for a negative argument.
-double SqrR8(double x);
+double squareRoot(double x);
 // base raised to exponent. Raises Overflow when finite arguments give an
 // infinite power, InvalidArgument when they give no real number.
-double vbaPowerR8(double base, double exponent);
+double power(double base, double exponent);
 
 }  // namespace runtime

@@ -36,7 +36,7 @@ std::u16string integerText(std::int32_t value) {
 
 }  // namespace
 
-std::u16string vbaStrR8(double value) {
+std::u16string textFromNumber(double value) {
     if (std::isnan(value)) raise(ErrorNumber::InvalidArgument);
     if (std::isinf(value)) raise(ErrorNumber::Overflow);
     if (value == 0.0) return u"0";
@@ -104,19 +104,18 @@ std::u16string vbaStrR8(double value) {
     return std::u16string(out, o);
 }
 
-std::u16string vbaStrVarVal(const VARIANT& value) {
+std::u16string textFromValue(const Variant& value) {
     switch (value.tag()) {
         case VarTag::Empty: return {};
         case VarTag::Int16: return integerText(value.asInt16());
         case VarTag::Int32: return integerText(value.asInt32());
-        case VarTag::Double: return vbaStrR8(value.asDouble());
-        case VarTag::Text: return value.asText();
-        case VarTag::Missing: break;
+        case VarTag::Double: return textFromNumber(value.asDouble());
+        case VarTag::Text: break;
     }
-    raise(ErrorNumber::TypeMismatch);
+    return value.asText();
 }
 
-std::u16string vbaStrCat(std::u16string_view first, std::u16string_view second) {
+std::u16string joinTexts(std::u16string_view first, std::u16string_view second) {
     std::u16string joined;
     joined.reserve(first.size() + second.size());
     joined.append(first);

@@ -12,13 +12,13 @@ namespace runtime {
 // rounded, without trailing zeros, "." as the separator whatever the locale.
 // Fixed notation for decimal exponents -5 … 14, otherwise "1.5E-07", "1E+15".
 // Negative zero is "0". Raises Overflow for an infinity, InvalidArgument for NaN.
-std::u16string vbaStrR8(double value);
+std::u16string textFromNumber(double value);
 
-// Any value as text: integers as plain digits, doubles as vbaStrR8 writes them,
-// text as it is, empty as the empty text. Raises TypeMismatch for a missing argument.
-std::u16string vbaStrVarVal(const VARIANT& value);
+// Any value as text: integers as plain digits, doubles as textFromNumber writes them,
+// text as it is, empty as the empty text.
+std::u16string textFromValue(const Variant& value);
 
 // The first text followed by the second.
-std::u16string vbaStrCat(std::u16string_view first, std::u16string_view second);
+std::u16string joinTexts(std::u16string_view first, std::u16string_view second);
 
 }  // namespace runtime

@@ -38,13 +38,13 @@ WholeNumber wholeMagnitude(double rounded) {
     return number;
 }
 
-VARIANT digitsOf(const VARIANT& value, int bitsPerDigit) {
+Variant digitsOf(const Variant& value, int bitsPerDigit) {
     const double x = numericValue(value);
     if (std::isnan(x)) raise(ErrorNumber::InvalidArgument);
     if (std::isinf(x)) raise(ErrorNumber::Overflow);
     const double rounded = std::nearbyint(x);  // ties to even in the default rounding mode
     const WholeNumber number = wholeMagnitude(rounded);
-    if (number.mantissa == 0) return VARIANT::text(u"0");
+    if (number.mantissa == 0) return Variant::text(u"0");
 
     static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     const long digitCount = (number.bitLength() + bitsPerDigit - 1) / bitsPerDigit;
@@ -56,12 +56,12 @@ VARIANT digitsOf(const VARIANT& value, int bitsPerDigit) {
         for (int j = bitsPerDigit - 1; j >= 0; --j) digit = (digit << 1) | number.bit(d * bitsPerDigit + j);
         text.push_back(kDigits[digit]);
     }
-    return VARIANT::text(std::move(text));
+    return Variant::text(std::move(text));
 }
 
 }  // namespace
 
-VARIANT HexFromVariant(const VARIANT& value) { return digitsOf(value, 4); }
-VARIANT OctFromVariant(const VARIANT& value) { return digitsOf(value, 3); }
+Variant hexDigits(const Variant& value) { return digitsOf(value, 4); }
+Variant octalDigits(const Variant& value) { return digitsOf(value, 3); }
 
 }  // namespace runtime

@@ -8,9 +8,9 @@ namespace runtime {
 // The value, rounded to the nearest whole number (halves to even), written
 // exactly in upper-case hexadecimal / octal digits without prefix or leading
 // zeros: 255 gives "FF", -8 gives "-10", 0 gives "0". Every finite double is
-// written in full, however large. Gives a text VARIANT.
+// written in full, however large. Gives a text Variant.
 // Raises TypeMismatch for a value that is not a number, Overflow for an infinity.
-VARIANT HexFromVariant(const VARIANT& value);
-VARIANT OctFromVariant(const VARIANT& value);
+Variant hexDigits(const Variant& value);
+Variant octalDigits(const Variant& value);
 
 }  // namespace runtime

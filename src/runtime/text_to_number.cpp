@@ -309,7 +309,7 @@ bool readPlainPrefixed(std::u16string_view text, double& result) {
 
 }  // namespace
 
-double R8FromText(std::u16string_view text) {
+double numberFromText(std::u16string_view text) {
     if (double value = 0.0; readPlainDecimal(text, value) || readPlainPrefixed(text, value)) return value;
     const std::string s = withoutBlanks(text);
     std::string_view rest(s);

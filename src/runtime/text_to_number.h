@@ -17,6 +17,6 @@ namespace runtime {
 // process locale.
 // Raises TypeMismatch for any other text, Overflow for a magnitude beyond the
 // largest finite double; a magnitude too small for a double gives 0.
-double R8FromText(std::u16string_view text);
+double numberFromText(std::u16string_view text);
 
 }  // namespace runtime

@@ -2,13 +2,12 @@
 
 namespace runtime {
 
-VarTag VARIANT::tag() const noexcept {
+VarTag Variant::tag() const noexcept {
     switch (value_.index()) {
         case 1: return VarTag::Int16;
         case 2: return VarTag::Int32;
         case 3: return VarTag::Double;
         case 4: return VarTag::Text;
-        case 5: return VarTag::Missing;
         default: return VarTag::Empty;
     }
 }

@@ -14,19 +14,18 @@ namespace {
 // The order in which numeric tags widen.
 enum class Width { Int16, Int32, Double };
 
-Width widthOf(const VARIANT& value) {
+Width widthOf(const Variant& value) {
     switch (value.tag()) {
         case VarTag::Empty:
         case VarTag::Int16: return Width::Int16;
         case VarTag::Int32: return Width::Int32;
         case VarTag::Double:
-        case VarTag::Text: return Width::Double;
-        case VarTag::Missing: break;
+        case VarTag::Text: break;
     }
-    raise(ErrorNumber::TypeMismatch);
+    return Width::Double;
 }
 
-std::int64_t integerValue(const VARIANT& value) {
+std::int64_t integerValue(const Variant& value) {
     switch (value.tag()) {
         case VarTag::Int16: return value.asInt16();
         case VarTag::Int32: return value.asInt32();
@@ -40,19 +39,19 @@ bool fits(std::int64_t value) {
 }
 
 // An exact integer result in the narrowest tag, starting at the operands' width.
-VARIANT integerResult(std::int64_t value, Width width) {
-    if (width == Width::Int16 && fits<std::int16_t>(value)) return VARIANT::int16(static_cast<std::int16_t>(value));
-    if (fits<std::int32_t>(value)) return VARIANT::int32(static_cast<std::int32_t>(value));
-    return VARIANT::real(static_cast<double>(value));
+Variant integerResult(std::int64_t value, Width width) {
+    if (width == Width::Int16 && fits<std::int16_t>(value)) return Variant::int16(static_cast<std::int16_t>(value));
+    if (fits<std::int32_t>(value)) return Variant::int32(static_cast<std::int32_t>(value));
+    return Variant::real(static_cast<double>(value));
 }
 
-VARIANT doubleResult(double value) {
+Variant doubleResult(double value) {
     if (!std::isfinite(value)) raise(ErrorNumber::Overflow);
-    return VARIANT::real(value);
+    return Variant::real(value);
 }
 
 template <typename Operation>
-VARIANT arithmetic(const VARIANT& left, const VARIANT& right, Operation operation) {
+Variant arithmetic(const Variant& left, const Variant& right, Operation operation) {
     const Width width = std::max(widthOf(left), widthOf(right));
     if (width == Width::Double) return doubleResult(operation(numericValue(left), numericValue(right)));
     // Two 32-bit operands never overflow 64 bits under + or *.
@@ -61,31 +60,30 @@ VARIANT arithmetic(const VARIANT& left, const VARIANT& right, Operation operatio
 
 }  // namespace
 
-double numericValue(const VARIANT& value) {
+double numericValue(const Variant& value) {
     switch (value.tag()) {
         case VarTag::Empty: return 0.0;
         case VarTag::Int16: return value.asInt16();
         case VarTag::Int32: return value.asInt32();
         case VarTag::Double: return value.asDouble();
-        case VarTag::Text: return R8FromText(value.asText());
-        case VarTag::Missing: break;
+        case VarTag::Text: break;
     }
-    raise(ErrorNumber::TypeMismatch);
+    return numberFromText(value.asText());
 }
 
-VARIANT vbaVarMul(const VARIANT& left, const VARIANT& right) {
+Variant multiplyValues(const Variant& left, const Variant& right) {
     return arithmetic(left, right, [](auto a, auto b) { return a * b; });
 }
 
-VARIANT vbaVarAdd(const VARIANT& left, const VARIANT& right) {
+Variant addValues(const Variant& left, const Variant& right) {
     return arithmetic(left, right, [](auto a, auto b) { return a + b; });
 }
 
-std::int16_t vbaVarTstLe(const VARIANT& left, const VARIANT& right) {
+std::int16_t lessOrEqual(const Variant& left, const Variant& right) {
     return numericValue(left) <= numericValue(right) ? -1 : 0;
 }
 
-std::int16_t vbaVarTstEq(const VARIANT& left, const VARIANT& right) {
+std::int16_t equalValues(const Variant& left, const Variant& right) {
     return numericValue(left) == numericValue(right) ? -1 : 0;
 }
 

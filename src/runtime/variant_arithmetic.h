@@ -1,4 +1,4 @@
-// Arithmetic and comparison of VARIANTs, as the factorial and the exit
+// Arithmetic and comparison of Variants, as the factorial and the exit
 // command's answer test use them.
 #pragma once
 
@@ -8,19 +8,20 @@
 
 namespace runtime {
 
-// The number a VARIANT holds: integers and doubles as they are, empty as 0,
-// text as R8FromText reads it. Raises TypeMismatch for a missing argument.
-double numericValue(const VARIANT& value);
+// The number a Variant holds: integers and doubles as they are, empty as 0,
+// text as numberFromText reads it (which raises TypeMismatch for a text that is
+// not a number).
+double numericValue(const Variant& value);
 
 // Product and sum. The result has the wider tag of the two operands
 // (16-bit < 32-bit < double); a 16-bit result that does not fit becomes 32-bit,
 // a 32-bit one becomes a double, and a double beyond the largest finite double
 // raises Overflow.
-VARIANT vbaVarMul(const VARIANT& left, const VARIANT& right);
-VARIANT vbaVarAdd(const VARIANT& left, const VARIANT& right);
+Variant multiplyValues(const Variant& left, const Variant& right);
+Variant addValues(const Variant& left, const Variant& right);
 
 // Numeric comparisons across tags; -1 for true, 0 for false.
-std::int16_t vbaVarTstLe(const VARIANT& left, const VARIANT& right);
-std::int16_t vbaVarTstEq(const VARIANT& left, const VARIANT& right);
+std::int16_t lessOrEqual(const Variant& left, const Variant& right);
+std::int16_t equalValues(const Variant& left, const Variant& right);
 
 }  // namespace runtime

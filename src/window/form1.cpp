@@ -22,7 +22,7 @@
 namespace window {
 namespace {
 
-// Thrown by EndProgram so that no code of the command runs after it; caught by
+// Thrown by endProgram so that no code of the command runs after it; caught by
 // the click routing alone.
 struct ProgramEnd {};
 
@@ -146,7 +146,7 @@ std::size_t fieldIndex(std::string_view name) {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     registerCaptionFontStandIns();
-    setWindowTitle(toQString(core::ApplicationTitle));
+    setWindowTitle(toQString(core::kApplicationTitle));
     // From pixels compiled in: decoding the PNG files would first make Qt look
     // through all its image-format plug-ins.
     QIcon icon;
@@ -197,20 +197,20 @@ void Form1::buildControls() {
     tabOrder.front().second->setFocus();  // the first of the tab order has the focus at start
 }
 
-std::u16string Form1::ReadText(core::Field field) {
+std::u16string Form1::readText(core::Field field) {
     return fields_[static_cast<std::size_t>(field)]->text().toStdU16String();
 }
 
-void Form1::ReplaceText(core::Field field, std::u16string_view text) {
+void Form1::replaceText(core::Field field, std::u16string_view text) {
     fields_[static_cast<std::size_t>(field)]->setText(toQString(text));
 }
 
-core::MessageAnswer Form1::ShowMessage(std::u16string_view prompt, core::MessageStyle style,
+core::MessageAnswer Form1::showMessage(std::u16string_view prompt, core::MessageStyle style,
                                        std::optional<std::u16string_view> title) {
     return showMessageBox(this, prompt, style, title);
 }
 
-void Form1::EndProgram() { throw ProgramEnd{}; }
+void Form1::endProgram() { throw ProgramEnd{}; }
 
 void Form1::runCommand(const core::CommandRow& row) {
     try {

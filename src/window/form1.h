@@ -16,12 +16,12 @@ class Form1 final : public QWidget, public core::FormSurface {
 public:
     explicit Form1(QWidget* parent = nullptr);
 
-    std::u16string ReadText(core::Field field) override;
-    void ReplaceText(core::Field field, std::u16string_view text) override;
-    core::MessageAnswer ShowMessage(std::u16string_view prompt, core::MessageStyle style,
+    std::u16string readText(core::Field field) override;
+    void replaceText(core::Field field, std::u16string_view text) override;
+    core::MessageAnswer showMessage(std::u16string_view prompt, core::MessageStyle style,
                                     std::optional<std::u16string_view> title) override;
     // Throws to the click routing, which takes the window away and ends the event loop.
-    [[noreturn]] void EndProgram() override;
+    [[noreturn]] void endProgram() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -32,7 +32,7 @@ QMessageBox::Icon iconOf(core::MessageStyle style) {
 
 core::MessageAnswer showMessageBox(QWidget* parent, std::u16string_view prompt, core::MessageStyle style,
                                    std::optional<std::u16string_view> title) {
-    QMessageBox box(iconOf(style), toQString(title.value_or(core::ApplicationTitle)), toQString(prompt),
+    QMessageBox box(iconOf(style), toQString(title.value_or(core::kApplicationTitle)), toQString(prompt),
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
 
@@ -58,7 +58,7 @@ core::MessageAnswer showMessageBox(QWidget* parent, std::u16string_view prompt, 
 void showRunTimeError(QWidget* parent, const runtime::RunTimeError& error) {
     const QString text = QStringLiteral("Ошибка выполнения %1:\n\n%2")
                              .arg(QString::number(static_cast<int>(error.number())), toQString(error.text()));
-    QMessageBox box(QMessageBox::Critical, toQString(core::ApplicationTitle), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Critical, toQString(core::kApplicationTitle), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     ok->setText(kOkText);

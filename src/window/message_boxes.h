@@ -21,7 +21,7 @@ namespace window {
 core::MessageAnswer showMessageBox(QWidget* parent, std::u16string_view prompt, core::MessageStyle style,
                                    std::optional<std::u16string_view> title);
 
-// Shows the error's number and text under ApplicationTitle, with OK and a stop icon.
+// Shows the error's number and text under kApplicationTitle, with OK and a stop icon.
 void showRunTimeError(QWidget* parent, const runtime::RunTimeError& error);
 
 }  // namespace window

@@ -24,7 +24,7 @@ std::string utf8(const std::u16string& text) {
 struct Case {
     std::u16string x, y;
     const char* button;
-    std::u16string result;                 // Text3 afterwards, when no box is shown
+    std::u16string result;                 // the result afterwards, when no box is shown
     std::optional<MessageCall> message{};  // the box shown instead
 };
 
@@ -33,9 +33,9 @@ class ComputingCommand : public ::testing::TestWithParam<Case> {};
 TEST_P(ComputingCommand, WritesItsResultOrShowsItsWarning) {
     const Case& c = GetParam();
     RecordingForm form;
-    form.text(Field::Text1) = c.x;
-    form.text(Field::Text2) = c.y;
-    form.text(Field::Text3) = u"old";
+    form.text(Field::X) = c.x;
+    form.text(Field::Y) = c.y;
+    form.text(Field::Result) = u"old";
     const auto before = form.texts();
 
     EXPECT_FALSE(form.click(c.button));
@@ -47,12 +47,12 @@ TEST_P(ComputingCommand, WritesItsResultOrShowsItsWarning) {
         EXPECT_TRUE(form.writes().empty());
     } else {
         EXPECT_TRUE(form.messages.empty());
-        EXPECT_EQ(utf8(form.text(Field::Text3)), utf8(c.result));
+        EXPECT_EQ(utf8(form.text(Field::Result)), utf8(c.result));
         ASSERT_FALSE(form.events.empty());
-        EXPECT_EQ(form.events.back().kind, RecordingForm::Kind::Replace);  // Text3 is written last
-        EXPECT_EQ(form.writes(), std::vector<Field>{Field::Text3});
+        EXPECT_EQ(form.events.back().kind, RecordingForm::Kind::Replace);  // the result is written last
+        EXPECT_EQ(form.writes(), std::vector<Field>{Field::Result});
     }
-    for (Field untouched : {Field::Text1, Field::Text2, Field::Text4, Field::Text5}) {
+    for (Field untouched : {Field::X, Field::Y, Field::TrigonometryHeading, Field::ConversionHeading}) {
         EXPECT_EQ(form.text(untouched), before[static_cast<std::size_t>(untouched)]);
     }
 }
@@ -101,25 +101,25 @@ TEST(ComputingCommands, ReadYBeforeXAndAGuardedOperandTwice) {
         std::vector<Field> reads;
     };
     const Order orders[] = {
-        {"Command2", u"1", u"2", {Field::Text2, Field::Text1}},
-        {"Command4", u"1", u"2", {Field::Text2, Field::Text1}},
-        {"Command6", u"1", u"2", {Field::Text2, Field::Text1}},
-        {"Command5", u"1", u"2", {Field::Text2, Field::Text2, Field::Text1}},
-        {"Command5", u"1", u"0", {Field::Text2}},
-        {"Command10", u"2", u"", {Field::Text1, Field::Text1}},
-        {"Command10", u"0", u"", {Field::Text1}},
-        {"Command3", u"4", u"", {Field::Text1, Field::Text1}},
-        {"Command3", u"-4", u"", {Field::Text1}},
-        {"Command7", u"1", u"", {Field::Text1}},
-        {"Command8", u"1", u"", {Field::Text1}},
-        {"Command9", u"1", u"", {Field::Text1}},
-        {"Command17", u"1", u"", {Field::Text1}},
+        {"Command2", u"1", u"2", {Field::Y, Field::X}},
+        {"Command4", u"1", u"2", {Field::Y, Field::X}},
+        {"Command6", u"1", u"2", {Field::Y, Field::X}},
+        {"Command5", u"1", u"2", {Field::Y, Field::Y, Field::X}},
+        {"Command5", u"1", u"0", {Field::Y}},
+        {"Command10", u"2", u"", {Field::X, Field::X}},
+        {"Command10", u"0", u"", {Field::X}},
+        {"Command3", u"4", u"", {Field::X, Field::X}},
+        {"Command3", u"-4", u"", {Field::X}},
+        {"Command7", u"1", u"", {Field::X}},
+        {"Command8", u"1", u"", {Field::X}},
+        {"Command9", u"1", u"", {Field::X}},
+        {"Command17", u"1", u"", {Field::X}},
     };
     for (const Order& order : orders) {
         SCOPED_TRACE(order.button);
         RecordingForm form;
-        form.text(Field::Text1) = order.x;
-        form.text(Field::Text2) = order.y;
+        form.text(Field::X) = order.x;
+        form.text(Field::Y) = order.y;
         form.click(order.button);
         EXPECT_EQ(form.reads(), order.reads);
     }
@@ -159,9 +159,9 @@ TEST(ComputingCommands, ARunTimeErrorLeavesEveryFieldAsItWas) {
     for (const Failure& failure : failures) {
         SCOPED_TRACE(failure.button);
         RecordingForm form;
-        form.text(Field::Text1) = failure.x;
-        form.text(Field::Text2) = failure.y;
-        form.text(Field::Text3) = u"earlier result";
+        form.text(Field::X) = failure.x;
+        form.text(Field::Y) = failure.y;
+        form.text(Field::Result) = u"earlier result";
         const auto before = form.texts();
         EXPECT_EQ(errorOfClick(form, failure.button), failure.error);
         EXPECT_EQ(form.texts(), before);
@@ -170,43 +170,43 @@ TEST(ComputingCommands, ARunTimeErrorLeavesEveryFieldAsItWas) {
 }
 
 TEST(ComputingCommands, DependOnlyOnTheOperandFields) {
-    // Whatever Text3, Text4 and Text5 hold, and for one-operand commands Text2,
+    // Whatever the result and the headings hold, and for one-operand commands Y,
     // the result is the same; a repeated click gives the same text again.
     for (const core::CommandRow& row : core::CommandTable) {
         if (row.button == "Command1" || row.button == "Command11") continue;
         SCOPED_TRACE(std::string(row.button));
         RecordingForm plain;
-        plain.text(Field::Text1) = u"7";
-        plain.text(Field::Text2) = u"2";
+        plain.text(Field::X) = u"7";
+        plain.text(Field::Y) = u"2";
         plain.click(row.button);
 
         RecordingForm cluttered;
-        cluttered.text(Field::Text1) = u"7";
-        cluttered.text(Field::Text2) = u"2";
-        cluttered.text(Field::Text3) = u"99";
-        cluttered.text(Field::Text4) = u"12";
-        cluttered.text(Field::Text5) = u"&HFF";
+        cluttered.text(Field::X) = u"7";
+        cluttered.text(Field::Y) = u"2";
+        cluttered.text(Field::Result) = u"99";
+        cluttered.text(Field::TrigonometryHeading) = u"12";
+        cluttered.text(Field::ConversionHeading) = u"&HFF";
         cluttered.click(row.button);
         cluttered.click(row.button);
-        EXPECT_EQ(cluttered.text(Field::Text3), plain.text(Field::Text3));
-        EXPECT_EQ(cluttered.text(Field::Text4), u"12");
-        EXPECT_EQ(cluttered.text(Field::Text5), u"&HFF");
+        EXPECT_EQ(cluttered.text(Field::Result), plain.text(Field::Result));
+        EXPECT_EQ(cluttered.text(Field::TrigonometryHeading), u"12");
+        EXPECT_EQ(cluttered.text(Field::ConversionHeading), u"&HFF");
     }
 }
 
 TEST(ComputingCommands, ReadTheFieldsAnewOnEveryClick) {
     RecordingForm form;
-    form.text(Field::Text1) = u"2";
-    form.text(Field::Text2) = u"3";
+    form.text(Field::X) = u"2";
+    form.text(Field::Y) = u"3";
     form.click("Command2");
-    EXPECT_EQ(form.text(Field::Text3), u"5");
+    EXPECT_EQ(form.text(Field::Result), u"5");
     form.click("Command2");
-    EXPECT_EQ(form.text(Field::Text3), u"5");
-    form.text(Field::Text1) = u"4";
+    EXPECT_EQ(form.text(Field::Result), u"5");
+    form.text(Field::X) = u"4";
     form.click("Command2");
-    EXPECT_EQ(form.text(Field::Text3), u"7");
+    EXPECT_EQ(form.text(Field::Result), u"7");
     form.click("Command3");  // works on X, not on the result
-    EXPECT_EQ(form.text(Field::Text3), u"2");
+    EXPECT_EQ(form.text(Field::Result), u"2");
 }
 
 }  // namespace

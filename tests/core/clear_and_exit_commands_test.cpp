@@ -15,16 +15,16 @@ TEST(Clear, EmptiesXYAndTheResultInOrder) {
     for (bool alreadyEmpty : {false, true}) {
         RecordingForm form;
         if (!alreadyEmpty) {
-            form.text(Field::Text1) = u"12";
-            form.text(Field::Text2) = u"3";
-            form.text(Field::Text3) = u"15";
+            form.text(Field::X) = u"12";
+            form.text(Field::Y) = u"3";
+            form.text(Field::Result) = u"15";
         }
         EXPECT_FALSE(form.click("Command11"));
         EXPECT_TRUE(form.reads().empty());
-        EXPECT_EQ(form.writes(), (std::vector<Field>{Field::Text1, Field::Text2, Field::Text3}));
-        for (Field field : {Field::Text1, Field::Text2, Field::Text3}) EXPECT_EQ(form.text(field), u"");
-        EXPECT_EQ(form.text(Field::Text4), u"тригонометрические функции");
-        EXPECT_EQ(form.text(Field::Text5), u"перевод чисел");
+        EXPECT_EQ(form.writes(), (std::vector<Field>{Field::X, Field::Y, Field::Result}));
+        for (Field field : {Field::X, Field::Y, Field::Result}) EXPECT_EQ(form.text(field), u"");
+        EXPECT_EQ(form.text(Field::TrigonometryHeading), u"тригонометрические функции");
+        EXPECT_EQ(form.text(Field::ConversionHeading), u"перевод чисел");
     }
 }
 
@@ -41,7 +41,7 @@ TEST(Exit, AsksThenSaysFarewellOnYesAndEndsOnEitherAnswer) {
     };
     for (const Path& path : paths) {
         RecordingForm form;
-        form.text(Field::Text1) = u"1";
+        form.text(Field::X) = u"1";
         const auto before = form.texts();
         form.answerNextWith(path.answer);
         EXPECT_TRUE(form.click("Command1")) << path.answer;

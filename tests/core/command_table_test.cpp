@@ -40,17 +40,17 @@ TEST(CommandTable, EachButtonRunsItsOwnCommand) {
     };
     for (const auto& [button, result] : results) {
         testing_support::RecordingForm form;
-        form.text(core::Field::Text1) = u"4";
-        form.text(core::Field::Text2) = u"2";
+        form.text(core::Field::X) = u"4";
+        form.text(core::Field::Y) = u"2";
         form.click(button);
-        EXPECT_EQ(form.text(core::Field::Text3), result) << button;
+        EXPECT_EQ(form.text(core::Field::Result), result) << button;
     }
 }
 
 TEST(Fields, AreNamedAsTheWindowNamesThem) {
-    EXPECT_EQ(core::fieldName(core::Field::Text1), "Text1");
-    EXPECT_EQ(core::fieldName(core::Field::Text5), "Text5");
-    EXPECT_EQ(core::ApplicationTitle, u"Зорвандик");
+    EXPECT_EQ(core::fieldName(core::Field::X), "Text1");
+    EXPECT_EQ(core::fieldName(core::Field::ConversionHeading), "Text5");
+    EXPECT_EQ(core::kApplicationTitle, u"Зорвандик");
 }
 
 }  // namespace

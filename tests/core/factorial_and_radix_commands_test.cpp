@@ -13,14 +13,14 @@ using core::Field;
 using testing_support::RecordingForm;
 
 std::u16string clickWith(const char* button, std::u16string x, RecordingForm& form) {
-    form.text(Field::Text1) = std::move(x);
-    form.text(Field::Text2) = u"123";
+    form.text(Field::X) = std::move(x);
+    form.text(Field::Y) = u"123";
     EXPECT_FALSE(form.click(button));
     EXPECT_TRUE(form.messages.empty());
-    EXPECT_EQ(form.writes(), std::vector<Field>{Field::Text3});
+    EXPECT_EQ(form.writes(), std::vector<Field>{Field::Result});
     EXPECT_EQ(form.events.back().kind, RecordingForm::Kind::Replace);
-    for (Field field : form.reads()) EXPECT_EQ(field, Field::Text1);
-    return form.text(Field::Text3);
+    for (Field field : form.reads()) EXPECT_EQ(field, Field::X);
+    return form.text(Field::Result);
 }
 
 std::string ascii(const std::u16string& text) { return std::string(text.begin(), text.end()); }
@@ -86,15 +86,15 @@ TEST(Factorial, EndsWithOverflowForEveryLargeBound) {
     for (const std::u16string& x : std::vector<std::u16string>{u"171", u"1000", u"1e300", u"1.7976931348623157e308", u"&H" + std::u16string(200, u'F')}) {
         SCOPED_TRACE(ascii(x));
         RecordingForm form;
-        form.text(Field::Text1) = x;
-        form.text(Field::Text3) = u"kept";
+        form.text(Field::X) = x;
+        form.text(Field::Result) = u"kept";
         try {
             form.click("Command12");
             ADD_FAILURE() << "no overflow";
         } catch (const runtime::RunTimeError& error) {
             EXPECT_EQ(error.number(), runtime::ErrorNumber::Overflow);
         }
-        EXPECT_EQ(form.text(Field::Text3), u"kept");
+        EXPECT_EQ(form.text(Field::Result), u"kept");
         EXPECT_EQ(form.reads().size(), 171u);  // the 171st pass overflows
     }
 }
@@ -103,28 +103,28 @@ TEST(RadixToDecimal, PrefixesTheTextAsTyped) {
     // The prefix goes in front unchanged, so a typed prefix doubles it.
     for (const char* button : {"Command14", "Command13"}) {
         RecordingForm form;
-        form.text(Field::Text1) = u"&HFF";
-        form.text(Field::Text3) = u"kept";
+        form.text(Field::X) = u"&HFF";
+        form.text(Field::Result) = u"kept";
         EXPECT_THROW(form.click(button), runtime::RunTimeError);
-        EXPECT_EQ(form.text(Field::Text3), u"kept");
+        EXPECT_EQ(form.text(Field::Result), u"kept");
     }
     RecordingForm form;
-    form.text(Field::Text1) = u"8";  // not an octal digit
+    form.text(Field::X) = u"8";  // not an octal digit
     EXPECT_THROW(form.click("Command13"), runtime::RunTimeError);
-    form.text(Field::Text1) = u"G";
+    form.text(Field::X) = u"G";
     EXPECT_THROW(form.click("Command14"), runtime::RunTimeError);
 }
 
 TEST(Radix, DecToHexAndBackGiveTheSameNumber) {
     for (double value : {0.0, 1.0, 255.0, 65535.0, 4294967295.0, 9007199254740993.0, 1e20, -123456789.0, 1.5e300}) {
-        const std::u16string decimal = runtime::vbaStrR8(value);
+        const std::u16string decimal = runtime::textFromNumber(value);
         for (auto [there, back] : {std::pair{"Command16", "Command14"}, std::pair{"Command15", "Command13"}}) {
             RecordingForm form;
-            form.text(Field::Text1) = decimal;
+            form.text(Field::X) = decimal;
             form.click(there);
-            form.text(Field::Text1) = form.text(Field::Text3);
+            form.text(Field::X) = form.text(Field::Result);
             form.click(back);
-            EXPECT_EQ(ascii(form.text(Field::Text3)), ascii(decimal)) << there;
+            EXPECT_EQ(ascii(form.text(Field::Result)), ascii(decimal)) << there;
         }
     }
 }

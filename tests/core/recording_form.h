@@ -27,13 +27,13 @@ public:
     enum class Kind { Read, Replace, Message, End };
     struct Event {
         Kind kind;
-        core::Field field = core::Field::Text1;
+        core::Field field = core::Field::X;
         std::u16string text;  // written text, or the message prompt
     };
 
     RecordingForm() {
-        text(core::Field::Text4) = u"тригонометрические функции";
-        text(core::Field::Text5) = u"перевод чисел";
+        text(core::Field::TrigonometryHeading) = u"тригонометрические функции";
+        text(core::Field::ConversionHeading) = u"перевод чисел";
     }
 
     std::u16string& text(core::Field field) { return texts_[static_cast<std::size_t>(field)]; }
@@ -41,17 +41,17 @@ public:
 
     void answerNextWith(core::MessageAnswer answer) { answers_.push_back(answer); }
 
-    std::u16string ReadText(core::Field field) override {
+    std::u16string readText(core::Field field) override {
         events.push_back({Kind::Read, field, {}});
         return text(field);
     }
-    void ReplaceText(core::Field field, std::u16string_view newText) override {
+    void replaceText(core::Field field, std::u16string_view newText) override {
         events.push_back({Kind::Replace, field, std::u16string(newText)});
         text(field) = newText;
     }
-    core::MessageAnswer ShowMessage(std::u16string_view prompt, core::MessageStyle style,
+    core::MessageAnswer showMessage(std::u16string_view prompt, core::MessageStyle style,
                                     std::optional<std::u16string_view> title) override {
-        events.push_back({Kind::Message, core::Field::Text1, std::u16string(prompt)});
+        events.push_back({Kind::Message, core::Field::X, std::u16string(prompt)});
         messages.push_back({std::u16string(prompt), style,
                             title ? std::optional<std::u16string>(std::u16string(*title)) : std::nullopt});
         if (answers_.empty()) return core::kAnswerOk;
@@ -59,8 +59,8 @@ public:
         answers_.pop_front();
         return answer;
     }
-    [[noreturn]] void EndProgram() override {
-        events.push_back({Kind::End, core::Field::Text1, {}});
+    [[noreturn]] void endProgram() override {
+        events.push_back({Kind::End, core::Field::X, {}});
         throw ProgramEnded{};
     }
 

@@ -3,22 +3,23 @@
 //
 // Input: the first byte picks the command (its value modulo 16 indexes the
 // sixteen rows before "Command1"; '@' is "X+Y", 'A' "X-Y", ... 'O' "очистить").
-// The rest holds the texts of Text1 ... Text5, parted by the byte 0x1F (ASCII
-// unit separator) and decoded as fuzz_support.h says; missing fields are empty.
+// The rest holds the texts of X, Y, the result and the two headings, parted
+// by the byte 0x1F (ASCII unit separator) and decoded as fuzz_support.h says;
+// missing fields are empty.
 //
 // Invariants, for every input:
 //   - the command ends: it returns or raises a RunTimeError (libFuzzer's -timeout
 //     and a bound on the readings, which only the factorial's loop repeats);
-//   - anything thrown other than a RunTimeError is a finding, as is EndProgram;
-//   - a computing command reads only Text1 and Text2, writes only Text3, at most
-//     once, and never changes Text1, Text2, Text4 or Text5;
-//   - afterwards Text3 holds its old text or a well-formed number text that
-//     R8FromText reads back ("&H"/"&O" in front for Dec-Hex and Dec-Oct): never
+//   - anything thrown other than a RunTimeError is a finding, as is endProgram;
+//   - a computing command reads only X and Y, writes only the result, at most
+//     once, and never changes X, Y or the headings;
+//   - afterwards the result holds its old text or a well-formed number text that
+//     numberFromText reads back ("&H"/"&O" in front for Dec-Hex and Dec-Oct): never
 //     any spelling of infinity, NaN or negative zero;
 //   - after a RunTimeError, or a warning box, all five fields are as they were;
 //     a box is shown only by "X/Y", "1/X" and "sqr", only the right warning, and
 //     exactly when the operand is zero (negative, for "sqr");
-//   - "очистить" empties Text1, Text2 and Text3, leaves the headings, shows nothing;
+//   - "очистить" empties X, Y and the result, leaves the headings, shows nothing;
 //   - where an independent result is cheap, it is that result: the arithmetic
 //     (x op y, or the floating-point error where it is not finite), the factorial
 //     (the product 1 * 2 * ... * floor(X), or Overflow beyond 170) and Dec-Hex /
@@ -67,24 +68,24 @@ class StandInWindow final : public core::FormSurface {
 public:
     explicit StandInWindow(Texts texts) : texts_(std::move(texts)) {}
 
-    std::u16string ReadText(Field field) override {
+    std::u16string readText(Field field) override {
         if (++readings_ > kMostReadings) {
             fuzz::finding("more than " + std::to_string(kMostReadings) + " readings of the fields: the command does not end");
         }
         read_.push_back(field);
         return at(texts_, field);
     }
-    void ReplaceText(Field field, std::u16string_view text) override {
+    void replaceText(Field field, std::u16string_view text) override {
         written_.push_back(field);
         at(texts_, field) = std::u16string(text);
     }
-    core::MessageAnswer ShowMessage(std::u16string_view prompt, core::MessageStyle style,
+    core::MessageAnswer showMessage(std::u16string_view prompt, core::MessageStyle style,
                                     std::optional<std::u16string_view> title) override {
         boxes_.push_back({std::u16string(prompt), style,
                           title ? std::optional<std::u16string>(std::u16string(*title)) : std::nullopt});
         return core::kAnswerOk;
     }
-    [[noreturn]] void EndProgram() override { fuzz::finding("a command other than the exit command ended the program"); }
+    [[noreturn]] void endProgram() override { fuzz::finding("a command other than the exit command ended the program"); }
 
     const Texts& texts() const { return texts_; }
     const std::vector<Field>& read() const { return read_; }
@@ -147,7 +148,7 @@ std::optional<Expected> arithmeticExpectation(std::string_view button, const Tex
     else if (button == "Command10" && *x.value != 0) result = 1.0 / *x.value;
     else return std::nullopt;
     if (!std::isfinite(result)) return Expected{std::nullopt, ErrorNumber::FloatingPoint};
-    return Expected{runtime::vbaStrR8(result), std::nullopt};
+    return Expected{runtime::textFromNumber(result), std::nullopt};
 }
 
 std::optional<Expected> factorialExpectation(const Texts& before) {
@@ -158,7 +159,7 @@ std::optional<Expected> factorialExpectation(const Texts& before) {
         product *= k;
         if (std::isinf(product)) return Expected{std::nullopt, ErrorNumber::Overflow};
     }
-    return Expected{runtime::vbaStrR8(product), std::nullopt};
+    return Expected{runtime::textFromNumber(product), std::nullopt};
 }
 
 void checkCommand(const core::CommandRow& row, const Texts& before) {
@@ -182,8 +183,8 @@ void checkCommand(const core::CommandRow& row, const Texts& before) {
 
     if (button == "Command11") {
         if (raised) fuzz::finding("the clear command raised an error: " + context);
-        if (!after[0].empty() || !after[1].empty() || !after[2].empty()) fuzz::finding("the clear command left text in Text1-Text3: " + context);
-        if (!unchanged(Field::Text4) || !unchanged(Field::Text5)) fuzz::finding("the clear command changed a heading: " + context);
+        if (!after[0].empty() || !after[1].empty() || !after[2].empty()) fuzz::finding("the clear command left text in X, Y or the result: " + context);
+        if (!unchanged(Field::TrigonometryHeading) || !unchanged(Field::ConversionHeading)) fuzz::finding("the clear command changed a heading: " + context);
         if (!window.boxes().empty()) fuzz::finding("the clear command showed a box: " + context);
         if (!window.read().empty()) fuzz::finding("the clear command read a field: " + context);
         return;
@@ -191,13 +192,13 @@ void checkCommand(const core::CommandRow& row, const Texts& before) {
 
     // A computing command from here on.
     for (Field field : window.read()) {
-        if (field != Field::Text1 && field != Field::Text2) fuzz::finding("read " + std::string(core::fieldName(field)) + ": " + context);
+        if (field != Field::X && field != Field::Y) fuzz::finding("read " + std::string(core::fieldName(field)) + ": " + context);
     }
     if (window.written().size() > 1) fuzz::finding("wrote more than once: " + context);
     for (Field field : window.written()) {
-        if (field != Field::Text3) fuzz::finding("wrote " + std::string(core::fieldName(field)) + ": " + context);
+        if (field != Field::Result) fuzz::finding("wrote " + std::string(core::fieldName(field)) + ": " + context);
     }
-    for (Field field : {Field::Text1, Field::Text2, Field::Text4, Field::Text5}) {
+    for (Field field : {Field::X, Field::Y, Field::TrigonometryHeading, Field::ConversionHeading}) {
         if (!unchanged(field)) fuzz::finding("changed " + std::string(core::fieldName(field)) + ": " + context);
     }
 
@@ -229,7 +230,7 @@ void checkCommand(const core::CommandRow& row, const Texts& before) {
         fuzz::finding("returned without a result, a box or an error: " + context);
     }
 
-    // Text3: its old text, or a well-formed number text that reads back.
+    // The result: its old text, or a well-formed number text that reads back.
     const std::u16string& result = after[2];
     if (!window.written().empty()) {
         const bool digits = button == "Command16" || button == "Command15";
@@ -251,7 +252,7 @@ void checkCommand(const core::CommandRow& row, const Texts& before) {
             if (const auto fault = fuzz::decimalTextFault(result)) fuzz::finding("the result text " + *fault + ": " + context);
             const Reading back = read(result);
             if (!back.value) fuzz::finding("the result does not read back, " + describe(back) + ": " + context);
-            if (runtime::vbaStrR8(*back.value) != result) fuzz::finding("the result read back is written otherwise: " + context);
+            if (runtime::textFromNumber(*back.value) != result) fuzz::finding("the result read back is written otherwise: " + context);
         }
     }
 

@@ -70,7 +70,7 @@ inline std::string printable(std::u16string_view text, std::size_t limit = 200) 
     return out;
 }
 
-// What is wrong with a text that vbaStrR8 wrote, or nothing. Besides what every
+// What is wrong with a text that textFromNumber wrote, or nothing. Besides what every
 // result text must be (no spelling of infinity or NaN, no negative zero), it
 // holds the text to the format that number_to_text.h promises: an optional "-",
 // at most 15 significant digits, no leading or trailing zeros, "." as the point,

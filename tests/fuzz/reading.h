@@ -1,4 +1,4 @@
-// R8FromText as both fuzz targets observe it: the number a text spells, or the
+// numberFromText as both fuzz targets observe it: the number a text spells, or the
 // number of the run-time error it raises. Anything else escaping is a finding.
 #pragma once
 
@@ -20,13 +20,13 @@ struct Reading {
 
 inline Reading read(std::u16string_view text) {
     try {
-        return {runtime::R8FromText(text), {}};
+        return {runtime::numberFromText(text), {}};
     } catch (const runtime::RunTimeError& error) {
         return {std::nullopt, error.number()};
     } catch (const std::exception& other) {
-        finding("R8FromText(\"" + printable(text) + "\") threw " + other.what() + ", which is not a RunTimeError");
+        finding("numberFromText(\"" + printable(text) + "\") threw " + other.what() + ", which is not a RunTimeError");
     } catch (...) {
-        finding("R8FromText(\"" + printable(text) + "\") threw something that is not a RunTimeError");
+        finding("numberFromText(\"" + printable(text) + "\") threw something that is not a RunTimeError");
     }
 }
 

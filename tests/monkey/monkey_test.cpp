@@ -290,7 +290,7 @@ bool MonkeyTest::clickAButton(const QString& context) {
             for (std::size_t i = 0; i < seen.size(); ++i) {
                 const testing_support::MessageCall& message = expected.messages[i];
                 QVERIFY2(seen[i].text == str(message.prompt), qPrintable(where + QStringLiteral(": the box says \"%1\"").arg(seen[i].text)));
-                QVERIFY2(seen[i].title == str(message.title.value_or(std::u16string(core::ApplicationTitle))),
+                QVERIFY2(seen[i].title == str(message.title.value_or(std::u16string(core::kApplicationTitle))),
                          qPrintable(where + QStringLiteral(": the box's title is \"%1\"").arg(seen[i].title)));
             }
         } else {

@@ -32,29 +32,29 @@ TEST(FloatingPointChecks, FlagOverflowAndInvalidResults) {
     EXPECT_EQ(errorOf([] { runtime::checkArithmetic(big + big); }), ErrorNumber::FloatingPoint);
     EXPECT_EQ(errorOf([] { runtime::checkArithmetic(1 / tiny); }), ErrorNumber::FloatingPoint);
     EXPECT_EQ(errorOf([] { runtime::checkArithmetic(big * 2 - big * 2); }), ErrorNumber::FloatingPoint);
-    EXPECT_EQ(errorOf([] { runtime::vbaFpR8(INFINITY); }), ErrorNumber::FloatingPoint);
-    EXPECT_EQ(errorOf([] { runtime::vbaFPException(); }), ErrorNumber::FloatingPoint);
+    EXPECT_EQ(errorOf([] { runtime::checkConversion(INFINITY); }), ErrorNumber::FloatingPoint);
+    EXPECT_EQ(errorOf([] { runtime::raiseFloatingPointError(); }), ErrorNumber::FloatingPoint);
 }
 
 TEST(FloatingPointChecks, UnderflowAndInexactAreNotFaults) {
     EXPECT_EQ(runtime::checkArithmetic(tiny * tiny), 0.0);
     EXPECT_EQ(runtime::checkArithmetic(tiny / 2), 0.0);
     EXPECT_EQ(runtime::checkArithmetic(1.0 / 3), 1.0 / 3);
-    EXPECT_EQ(runtime::vbaFpR8(-0.0), 0.0);
+    EXPECT_EQ(runtime::checkConversion(-0.0), 0.0);
     EXPECT_EQ(runtime::checkArithmetic(big), DBL_MAX);
 }
 
 TEST(MathFunctions, EdgesOfTheirRanges) {
-    EXPECT_EQ(runtime::vbaPowerR8(2.7, 1), 2.7);
-    EXPECT_EQ(runtime::vbaPowerR8(2.7, 0), 1.0);
-    EXPECT_NEAR(runtime::vbaPowerR8(2.7, -700), 0.0, 1e-300);
-    EXPECT_EQ(errorOf([] { runtime::vbaPowerR8(2.7, 1000); }), ErrorNumber::Overflow);
-    EXPECT_EQ(errorOf([] { runtime::vbaPowerR8(-2.7, 0.5); }), ErrorNumber::InvalidArgument);
-    EXPECT_EQ(errorOf([] { runtime::SqrR8(-1); }), ErrorNumber::InvalidArgument);
-    EXPECT_EQ(runtime::SqrR8(-0.0), 0.0);
-    EXPECT_EQ(runtime::SqrR8(9), 3.0);
-    EXPECT_TRUE(std::isfinite(runtime::TanR8(M_PI / 2)));
-    EXPECT_TRUE(std::isfinite(runtime::SinR8(1e308)));
+    EXPECT_EQ(runtime::power(2.7, 1), 2.7);
+    EXPECT_EQ(runtime::power(2.7, 0), 1.0);
+    EXPECT_NEAR(runtime::power(2.7, -700), 0.0, 1e-300);
+    EXPECT_EQ(errorOf([] { runtime::power(2.7, 1000); }), ErrorNumber::Overflow);
+    EXPECT_EQ(errorOf([] { runtime::power(-2.7, 0.5); }), ErrorNumber::InvalidArgument);
+    EXPECT_EQ(errorOf([] { runtime::squareRoot(-1); }), ErrorNumber::InvalidArgument);
+    EXPECT_EQ(runtime::squareRoot(-0.0), 0.0);
+    EXPECT_EQ(runtime::squareRoot(9), 3.0);
+    EXPECT_TRUE(std::isfinite(runtime::tangent(M_PI / 2)));
+    EXPECT_TRUE(std::isfinite(runtime::sine(1e308)));
 }
 
 TEST(RunTimeErrors, EachNumberHasItsOwnText) {

@@ -27,13 +27,13 @@ private:
 };
 
 TEST_F(UnderRussianLocale, ReadingAndWritingStayTheSame) {
-    EXPECT_EQ(runtime::R8FromText(u"3.5"), 3.5);
-    EXPECT_EQ(runtime::R8FromText(u"3,5"), 3.5);
-    EXPECT_EQ(runtime::R8FromText(u"1 000,25e2"), 100025);
-    EXPECT_EQ(runtime::vbaStrR8(3.5), u"3.5");
-    EXPECT_EQ(runtime::vbaStrR8(1.5e-7), u"1.5E-07");
-    EXPECT_EQ(runtime::vbaStrR8(1234567.125), u"1234567.125");
-    EXPECT_EQ(runtime::HexFromVariant(runtime::VARIANT::real(1234567)).asText(), u"12D687");
+    EXPECT_EQ(runtime::numberFromText(u"3.5"), 3.5);
+    EXPECT_EQ(runtime::numberFromText(u"3,5"), 3.5);
+    EXPECT_EQ(runtime::numberFromText(u"1 000,25e2"), 100025);
+    EXPECT_EQ(runtime::textFromNumber(3.5), u"3.5");
+    EXPECT_EQ(runtime::textFromNumber(1.5e-7), u"1.5E-07");
+    EXPECT_EQ(runtime::textFromNumber(1234567.125), u"1234567.125");
+    EXPECT_EQ(runtime::hexDigits(runtime::Variant::real(1234567)).asText(), u"12D687");
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ namespace {
 
 using runtime::ErrorNumber;
 using runtime::RunTimeError;
-using runtime::VARIANT;
-using runtime::vbaStrR8;
-using runtime::vbaStrVarVal;
+using runtime::Variant;
+using runtime::textFromNumber;
+using runtime::textFromValue;
 
 std::string ascii(const std::u16string& text) { return std::string(text.begin(), text.end()); }
 
-TEST(vbaStrR8, WritesFifteenSignificantDigits) {
+TEST(TextFromNumber, WritesFifteenSignificantDigits) {
     struct Case {
         double value;
         const char* expected;
@@ -58,49 +58,48 @@ TEST(vbaStrR8, WritesFifteenSignificantDigits) {
         {1e100, "1E+100"},
     };
     for (const auto& [value, expected] : cases) {
-        EXPECT_EQ(ascii(vbaStrR8(value)), expected) << value;
+        EXPECT_EQ(ascii(textFromNumber(value)), expected) << value;
     }
 }
 
 // Whatever the result field shows, the reader takes back as a number.
-TEST(vbaStrR8, EveryTextReadsBackAsTheSameText) {
+TEST(TextFromNumber, EveryTextReadsBackAsTheSameText) {
     for (double value : {DBL_MAX, std::nextafter(DBL_MAX, 0.0), 1.797693134862315e308,
                          std::nextafter(1.797693134862315e308, 0.0), 4.9406564584124654e-324, 1e-300,
                          0.1 + 0.2, 123456789012345678.0, -DBL_MAX}) {
-        const std::u16string text = vbaStrR8(value);
-        EXPECT_EQ(vbaStrR8(runtime::R8FromText(text)), text) << value;
+        const std::u16string text = textFromNumber(value);
+        EXPECT_EQ(textFromNumber(runtime::numberFromText(text)), text) << value;
     }
 }
 
-TEST(vbaStrR8, RefusesInfinityAndNaN) {
+TEST(TextFromNumber, RefusesInfinityAndNaN) {
     const double infinity = std::numeric_limits<double>::infinity();
     for (double value : {infinity, -infinity}) {
         try {
-            vbaStrR8(value);
+            textFromNumber(value);
             ADD_FAILURE() << "wrote infinity";
         } catch (const RunTimeError& error) {
             EXPECT_EQ(error.number(), ErrorNumber::Overflow);
         }
     }
-    EXPECT_THROW(vbaStrR8(std::nan("")), RunTimeError);
+    EXPECT_THROW(textFromNumber(std::nan("")), RunTimeError);
 }
 
-TEST(vbaStrVarVal, WritesEachTagItsWay) {
-    EXPECT_EQ(vbaStrVarVal(VARIANT::int16(5040)), u"5040");
-    EXPECT_EQ(vbaStrVarVal(VARIANT::int16(-32768)), u"-32768");
-    EXPECT_EQ(vbaStrVarVal(VARIANT::int32(40320)), u"40320");
-    EXPECT_EQ(vbaStrVarVal(VARIANT::int32(-2147483647 - 1)), u"-2147483648");
-    EXPECT_EQ(vbaStrVarVal(VARIANT::real(6227020800.0)), u"6227020800");
-    EXPECT_EQ(vbaStrVarVal(VARIANT::real(0.1 + 0.2)), u"0.3");
-    EXPECT_EQ(vbaStrVarVal(VARIANT::text(u"FF")), u"FF");
-    EXPECT_EQ(vbaStrVarVal(VARIANT()), u"");
-    EXPECT_THROW(vbaStrVarVal(VARIANT::missing()), RunTimeError);
+TEST(TextFromValue, WritesEachTagItsWay) {
+    EXPECT_EQ(textFromValue(Variant::int16(5040)), u"5040");
+    EXPECT_EQ(textFromValue(Variant::int16(-32768)), u"-32768");
+    EXPECT_EQ(textFromValue(Variant::int32(40320)), u"40320");
+    EXPECT_EQ(textFromValue(Variant::int32(-2147483647 - 1)), u"-2147483648");
+    EXPECT_EQ(textFromValue(Variant::real(6227020800.0)), u"6227020800");
+    EXPECT_EQ(textFromValue(Variant::real(0.1 + 0.2)), u"0.3");
+    EXPECT_EQ(textFromValue(Variant::text(u"FF")), u"FF");
+    EXPECT_EQ(textFromValue(Variant()), u"");
 }
 
-TEST(vbaStrCat, JoinsFirstThenSecond) {
-    EXPECT_EQ(runtime::vbaStrCat(u"&H", u"FF"), u"&HFF");
-    EXPECT_EQ(runtime::vbaStrCat(u"&0", u""), u"&0");
-    EXPECT_EQ(runtime::vbaStrCat(u"", u"перевод"), u"перевод");
+TEST(JoinTexts, JoinsFirstThenSecond) {
+    EXPECT_EQ(runtime::joinTexts(u"&H", u"FF"), u"&HFF");
+    EXPECT_EQ(runtime::joinTexts(u"&0", u""), u"&0");
+    EXPECT_EQ(runtime::joinTexts(u"", u"перевод"), u"перевод");
 }
 
 }  // namespace

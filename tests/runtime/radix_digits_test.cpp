@@ -13,20 +13,20 @@
 
 namespace {
 
-using runtime::HexFromVariant;
-using runtime::OctFromVariant;
-using runtime::R8FromText;
-using runtime::VARIANT;
+using runtime::hexDigits;
+using runtime::octalDigits;
+using runtime::numberFromText;
+using runtime::Variant;
 using runtime::VarTag;
 
 std::u16string hex(double value) {
-    const VARIANT digits = HexFromVariant(VARIANT::real(value));
+    const Variant digits = hexDigits(Variant::real(value));
     EXPECT_EQ(digits.tag(), VarTag::Text);
     return digits.asText();
 }
 
 std::u16string oct(double value) {
-    const VARIANT digits = OctFromVariant(VARIANT::real(value));
+    const Variant digits = octalDigits(Variant::real(value));
     EXPECT_EQ(digits.tag(), VarTag::Text);
     return digits.asText();
 }
@@ -69,9 +69,9 @@ TEST(RadixDigits, WritesHugeValuesInFull) {
 }
 
 TEST(RadixDigits, RefusesValuesThatAreNotNumbers) {
-    EXPECT_THROW(HexFromVariant(VARIANT::real(INFINITY)), runtime::RunTimeError);
-    EXPECT_THROW(OctFromVariant(VARIANT::real(NAN)), runtime::RunTimeError);
-    EXPECT_THROW(HexFromVariant(VARIANT::missing()), runtime::RunTimeError);
+    EXPECT_THROW(hexDigits(Variant::real(INFINITY)), runtime::RunTimeError);
+    EXPECT_THROW(octalDigits(Variant::real(NAN)), runtime::RunTimeError);
+    EXPECT_THROW(hexDigits(Variant::text(u"12abc")), runtime::RunTimeError);
 }
 
 // What "Dec-Hex" writes, "Hex-Dec" reads back as the same number.
@@ -80,9 +80,9 @@ TEST(RadixDigits, RoundTripThroughTheReader) {
     std::uniform_int_distribution<int> exponent(0, 1023);
     std::uniform_real_distribution<double> fraction(1.0, 2.0);
     auto check = [](double whole) {
-        EXPECT_EQ(R8FromText(u"&H" + hex(whole)), whole) << whole;
-        EXPECT_EQ(R8FromText(u"&0" + oct(whole)), whole) << whole;
-        EXPECT_EQ(R8FromText(u"&H" + hex(-whole)), -whole) << whole;
+        EXPECT_EQ(numberFromText(u"&H" + hex(whole)), whole) << whole;
+        EXPECT_EQ(numberFromText(u"&0" + oct(whole)), whole) << whole;
+        EXPECT_EQ(numberFromText(u"&H" + hex(-whole)), -whole) << whole;
     };
     for (double small = 0; small < 5000; ++small) check(small);
     for (int offset = -1000; offset <= 1000; ++offset) check(0x1p53 + 2.0 * offset);

@@ -11,12 +11,12 @@
 namespace {
 
 using runtime::ErrorNumber;
-using runtime::R8FromText;
+using runtime::numberFromText;
 using runtime::RunTimeError;
 
 ErrorNumber errorOf(std::u16string_view text) {
     try {
-        const double value = R8FromText(text);
+        const double value = numberFromText(text);
         ADD_FAILURE() << "no error, read " << value;
     } catch (const RunTimeError& error) {
         return error.number();
@@ -29,7 +29,7 @@ struct Reading {
     double expected;
 };
 
-TEST(R8FromText, ReadsNumbersAsTyped) {
+TEST(NumberFromText, ReadsNumbersAsTyped) {
     const Reading cases[] = {
         {u"", 0},
         {u"   \t", 0},
@@ -78,19 +78,19 @@ TEST(R8FromText, ReadsNumbersAsTyped) {
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(std::string(text.begin(), text.end()));
-        EXPECT_EQ(R8FromText(text), expected);
+        EXPECT_EQ(numberFromText(text), expected);
         // Short texts without blanks take a quicker road; a blank sends them the long way.
-        EXPECT_EQ(R8FromText(text + u" "), expected);
+        EXPECT_EQ(numberFromText(text + u" "), expected);
     }
 }
 
-TEST(R8FromText, ZeroIsNeverNegative) {
+TEST(NumberFromText, ZeroIsNeverNegative) {
     for (std::u16string_view text : {u"-0", u"-0.0e5", u"-&H0", u"-1e-999"}) {
-        EXPECT_FALSE(std::signbit(R8FromText(text)));
+        EXPECT_FALSE(std::signbit(numberFromText(text)));
     }
 }
 
-TEST(R8FromText, RefusesTextsThatAreNotNumbers) {
+TEST(NumberFromText, RefusesTextsThatAreNotNumbers) {
     for (std::u16string_view text :
          {u"abc", u"12abc", u"1.2.3", u"1,2.3", u"1e", u"1e+", u"e5", u"--1", u"+-1", u"-", u".", u",",
           u"&HFG", u"&H&HFF", u"&H-", u"-&H", u"+&O", u"-&H-FF", u"&O8", u"&09", u"&H1.5", u"inf", u"nan", u"0x10",
@@ -101,7 +101,7 @@ TEST(R8FromText, RefusesTextsThatAreNotNumbers) {
     }
 }
 
-TEST(R8FromText, MagnitudesBeyondTheLargestDoubleOverflow) {
+TEST(NumberFromText, MagnitudesBeyondTheLargestDoubleOverflow) {
     for (std::u16string_view text : {u"1e309", u"-1.8e308", u"1e99999999999999999999999", u"179769313486231590772930519078902473361797697894230657273430081157732675805500963132708477322407536021120113879871393357658789768814416622492847430639474124377767893424865485276302219601246094119453082952085005768838150682342462881473913110540827237163350510684586298239947245938479716304835356329624224137216"}) {
         SCOPED_TRACE(std::string(text.begin(), text.end()));
         EXPECT_EQ(errorOf(text), ErrorNumber::Overflow);
@@ -111,7 +111,7 @@ TEST(R8FromText, MagnitudesBeyondTheLargestDoubleOverflow) {
     EXPECT_EQ(errorOf(u"&O2" + std::u16string(341, u'0')), ErrorNumber::Overflow);
 }
 
-TEST(R8FromText, LongHexadecimalIsRoundedToNearestEven) {
+TEST(NumberFromText, LongHexadecimalIsRoundedToNearestEven) {
     const double two53 = 0x1p53;
     struct Case {
         std::u16string text;
@@ -130,25 +130,25 @@ TEST(R8FromText, LongHexadecimalIsRoundedToNearestEven) {
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(std::string(text.begin(), text.end()));
-        EXPECT_EQ(R8FromText(text), expected);
+        EXPECT_EQ(numberFromText(text), expected);
     }
     // Halfway between DBL_MAX and 2^1024 rounds to the even neighbour, 2^1024.
     EXPECT_EQ(errorOf(u"&HFFFFFFFFFFFFFC" + std::u16string(242, u'0')), ErrorNumber::Overflow);
 }
 
-TEST(R8FromText, DecimalReadingIsCorrectlyRounded) {
+TEST(NumberFromText, DecimalReadingIsCorrectlyRounded) {
     // Halfway between 1 and the next double, plus a little: must round up.
-    EXPECT_EQ(R8FromText(u"1.00000000000000011102230246251565404236316680908203125000000001"),
+    EXPECT_EQ(numberFromText(u"1.00000000000000011102230246251565404236316680908203125000000001"),
               std::nextafter(1.0, 2.0));
-    EXPECT_EQ(R8FromText(u"1.00000000000000011102230246251565404236316680908203125"), 1.0);
-    EXPECT_EQ(R8FromText(u"0,30000000000000004"), 0.30000000000000004);
+    EXPECT_EQ(numberFromText(u"1.00000000000000011102230246251565404236316680908203125"), 1.0);
+    EXPECT_EQ(numberFromText(u"0,30000000000000004"), 0.30000000000000004);
 }
 
-TEST(R8FromText, ReadsAMillionDigits) {
+TEST(NumberFromText, ReadsAMillionDigits) {
     EXPECT_EQ(errorOf(std::u16string(1'000'000, u'9')), ErrorNumber::Overflow);
-    EXPECT_EQ(R8FromText(u"0." + std::u16string(1'000'000, u'0') + u"1"), 0.0);
-    EXPECT_EQ(R8FromText(std::u16string(1'000'000, u' ') + u"7"), 7.0);
-    EXPECT_EQ(R8FromText(u"&H" + std::u16string(1'000'000, u'0') + u"F"), 15.0);
+    EXPECT_EQ(numberFromText(u"0." + std::u16string(1'000'000, u'0') + u"1"), 0.0);
+    EXPECT_EQ(numberFromText(std::u16string(1'000'000, u' ') + u"7"), 7.0);
+    EXPECT_EQ(numberFromText(u"&H" + std::u16string(1'000'000, u'0') + u"F"), 15.0);
 }
 
 }  // namespace

@@ -354,10 +354,10 @@ void Form1Test::textBoxes() {
 
     // Longer than Qt's usual limit of 32767 characters, kept whole.
     const QString longText(40000, QLatin1Char('7'));
-    form_->ReplaceText(core::Field::Text3, longText.toStdU16String());
+    form_->replaceText(core::Field::Result, longText.toStdU16String());
     QCOMPARE(field("Text3")->text(), longText);
     QTest::keyClicks(field("Text1"), QStringLiteral("12,5"));
-    QCOMPARE(form_->ReadText(core::Field::Text1), u"12,5");
+    QCOMPARE(form_->readText(core::Field::X), u"12,5");
 }
 
 void Form1Test::captionsFitInTheirStandInFont() {

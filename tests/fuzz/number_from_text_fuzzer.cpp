@@ -1,4 +1,4 @@
-// libFuzzer target: R8FromText on arbitrary texts of 16-bit code units.
+// libFuzzer target: numberFromText on arbitrary texts of 16-bit code units.
 //
 // For every text:
 //   - it gives a finite double or raises a RunTimeError, TypeMismatch or
@@ -7,8 +7,8 @@
 //   - time linear in the length: within a fixed allowance plus a per-unit one,
 //     for the text itself and, for one input in 32, for the text repeated
 //     to 16,384 units (libFuzzer's -timeout catches a hang outright);
-//   - a number it gives, written with vbaStrR8, is a well-formed result text
-//     that reads back to a number that vbaStrR8 writes as the same text;
+//   - a number it gives, written with textFromNumber, is a well-formed result text
+//     that reads back to a number that textFromNumber writes as the same text;
 //   - where the text without blanks is a plain decimal, hexadecimal or octal
 //     number, the number is the one that strtod gives for the same digits
 //     (correctly rounded), or Overflow where strtod overflows.
@@ -31,8 +31,8 @@
 namespace {
 
 using runtime::ErrorNumber;
-using runtime::R8FromText;
-using runtime::vbaStrR8;
+using runtime::numberFromText;
+using runtime::textFromNumber;
 
 using fuzz::Reading;
 using fuzz::describe;
@@ -54,7 +54,7 @@ void checkLinearTime(std::u16string_view text) {
         fastest = std::min(fastest, took.count());
         if (fastest <= allowance) return;
     }
-    fuzz::finding("R8FromText took " + std::to_string(fastest * 1e3) + " ms for " + std::to_string(text.size()) +
+    fuzz::finding("numberFromText took " + std::to_string(fastest * 1e3) + " ms for " + std::to_string(text.size()) +
                   " units, over the linear allowance of " + std::to_string(allowance * 1e3) + " ms: \"" +
                   fuzz::printable(text) + "\"");
 }
@@ -183,7 +183,7 @@ std::optional<Reading> expectedReading(std::u16string_view text) {
 
 void checkReading(std::u16string_view text) {
     const Reading reading = read(text);
-    const std::string shown = "R8FromText(\"" + fuzz::printable(text) + "\")";
+    const std::string shown = "numberFromText(\"" + fuzz::printable(text) + "\")";
 
     if (!reading.value) {
         if (reading.error != ErrorNumber::TypeMismatch && reading.error != ErrorNumber::Overflow) {
@@ -195,17 +195,17 @@ void checkReading(std::u16string_view text) {
         if (!std::isfinite(value)) fuzz::finding(shown + " gave " + describe(reading) + ", not a finite number");
 
         // Written, it is a well-formed result text that reads back to itself.
-        const std::u16string written = vbaStrR8(value);
+        const std::u16string written = textFromNumber(value);
         if (const auto fault = fuzz::decimalTextFault(written)) {
-            fuzz::finding(shown + " gave " + describe(reading) + ", which vbaStrR8 writes as \"" +
+            fuzz::finding(shown + " gave " + describe(reading) + ", which textFromNumber writes as \"" +
                           fuzz::printable(written) + "\": that text " + *fault);
         }
         const Reading again = read(written);
         if (!again.value) {
-            fuzz::finding(shown + " gave " + describe(reading) + ", which vbaStrR8 writes as \"" +
-                          fuzz::printable(written) + "\"; R8FromText of that text raised " + describe(again));
+            fuzz::finding(shown + " gave " + describe(reading) + ", which textFromNumber writes as \"" +
+                          fuzz::printable(written) + "\"; numberFromText of that text raised " + describe(again));
         }
-        const std::u16string rewritten = vbaStrR8(*again.value);
+        const std::u16string rewritten = textFromNumber(*again.value);
         if (rewritten != written) {
             fuzz::finding(shown + " gave " + describe(reading) + ", written \"" + fuzz::printable(written) +
                           "\", read back as " + describe(again) + ", written again \"" + fuzz::printable(rewritten) +
