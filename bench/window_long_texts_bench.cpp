@@ -18,14 +18,13 @@
 #include "long_texts.h"
 #include "summary.h"
 #include "window/form1.h"
+#include "window/qt_text.h"
 
 namespace {
 
 window::Form1* form = nullptr;
 
 QLineEdit* field(const char* name) { return form->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-
-QString toQString(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 // Lets the window handle every pending event, its repainting included.
 void settle() {
@@ -53,7 +52,7 @@ void clickAndShow(benchmark::State& state, std::string button, const std::u16str
         state.SkipWithError("the window has no such control");
         return;
     }
-    x1->setText(toQString(*x));
+    x1->setText(window::toQString(*x));
     y->setText(QStringLiteral("2"));
     if (x1->text().size() != qsizetype(x->size())) state.SkipWithError("X does not hold the whole text");
     for (auto _ : state) {
@@ -79,7 +78,7 @@ void clickAndShow(benchmark::State& state, std::string button, const std::u16str
 // of the field is painted again, twice a second.
 void repaintCursor(benchmark::State& state, const std::u16string* x) {
     QLineEdit* x1 = field("Text1");
-    x1->setText(toQString(*x));
+    x1->setText(window::toQString(*x));
     const QRect cursor(x1->width() / 2, 2, 2, x1->height() - 4);
     for (auto _ : state) x1->repaint(cursor);
     x1->clear();
@@ -87,7 +86,7 @@ void repaintCursor(benchmark::State& state, const std::u16string* x) {
 
 void putIntoX(benchmark::State& state, const std::u16string* x) {
     QLineEdit* x1 = field("Text1");
-    const QString text = toQString(*x);
+    const QString text = window::toQString(*x);
     for (auto _ : state) {
         x1->setText(text);
         form->repaint();
@@ -100,7 +99,7 @@ void putIntoX(benchmark::State& state, const std::u16string* x) {
 
 void repaintWithX(benchmark::State& state, const std::u16string* x) {
     QLineEdit* x1 = field("Text1");
-    x1->setText(toQString(*x));
+    x1->setText(window::toQString(*x));
     for (auto _ : state) form->repaint();
     x1->clear();
 }

@@ -1,5 +1,7 @@
 #include "window/control_table.h"
 
+#include "window/qt_text.h"
+
 namespace window {
 namespace {
 
@@ -9,10 +11,9 @@ constexpr BgrColor kYellow = 0x0000FFFF;
 constexpr BgrColor kPaleGreen = 0x00C0FFC0;
 constexpr BgrColor kPalePeach = 0x00C0E0FF;
 
-constexpr ControlFont kBold1425{14.25, true, 204};
-constexpr ControlFont kBold1575{15.75, true, 204};
-constexpr ControlFont kRegular18{18.0, false, 204};
-constexpr ControlFont kBold1425Western{14.25, true, 0};
+constexpr ControlFont kBold1425{14.25, true};
+constexpr ControlFont kBold1575{15.75, true};
+constexpr ControlFont kRegular18{18.0, false};
 
 constexpr auto B = ControlKind::Button;
 constexpr auto T = ControlKind::TextBox;
@@ -45,7 +46,7 @@ const std::array<ControlRow, 23> kControls{{
     {"Text3",     T, u"",                                2040, 3000, 2415,  855, none,       none,              3},
     {"Text2",     T, u"",                                2160, 1200,  855,  495, none,       none,              2},
     {"Text1",     T, u"",                                1680,  120,  975,  495, none,       none,              1},
-    {"Command1",  B, u"",                                   0, 4680, 1815,  375, kPalePeach, kBold1425Western,  0},
+    {"Command1",  B, u"",                                   0, 4680, 1815,  375, kPalePeach, kBold1425,         0},
     {"Image1",    I, u"",                                 120,  120, 5535, 4425, none,       none,           none},
 }};
 // clang-format on
@@ -63,7 +64,7 @@ QColor toQColor(BgrColor color) {
 }
 
 QFont toQFont(const ControlFont& font) {
-    QFont result(QString::fromLatin1(kCaptionFamily.data(), qsizetype(kCaptionFamily.size())));
+    QFont result(toQString(kCaptionFamily));
     result.setPointSizeF(font.points);
     result.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     result.setItalic(false);

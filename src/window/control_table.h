@@ -21,9 +21,6 @@ using BgrColor = std::uint32_t;
 struct ControlFont {
     double points;
     bool bold;
-    // 204 Cyrillic, 0 Western. Qt picks glyphs by the script of the text, so
-    // the character set changes nothing in the drawing; it is kept as listed.
-    int charset;
 };
 
 struct ControlRow {

@@ -18,6 +18,7 @@
 #include "window/embedded_images.h"
 #include "window/message_boxes.h"
 #include "window/picture_box.h"
+#include "window/qt_text.h"
 
 namespace window {
 namespace {
@@ -27,9 +28,6 @@ namespace {
 struct ProgramEnd {};
 
 const QString kPictureResource = QStringLiteral(":/assets/form1-picture.svg");
-
-QString toQString(std::u16string_view text) { return QString::fromStdU16String(std::u16string(text)); }
-QString toQString(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 // Mistral is not on Linux. Both stand-ins draw Cyrillic; Z003 comes first
 // because every caption fits its button at the listed sizes in it, while the

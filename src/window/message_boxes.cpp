@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "runtime/run_time_error.h"
+#include "window/qt_text.h"
 
 namespace window {
 namespace {
@@ -18,14 +19,21 @@ const QString kOkText = QStringLiteral("ОК");
 constexpr core::MessageStyle kButtonMask = 0x0F;
 constexpr core::MessageStyle kIconMask = 0xF0;
 
-QString toQString(std::u16string_view text) { return QString::fromStdU16String(std::u16string(text)); }
-
 QMessageBox::Icon iconOf(core::MessageStyle style) {
     switch (style & kIconMask) {
         case core::kQuestionIcon: return QMessageBox::Question;
         case core::kExclamationIcon: return QMessageBox::Warning;
         default: return QMessageBox::NoIcon;
     }
+}
+
+// A box that only informs has one button, "ОК", which Enter and Escape press too.
+void showWithOkButton(QMessageBox& box) {
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    ok->setText(kOkText);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
 }
 
 }  // namespace
@@ -47,11 +55,7 @@ core::MessageAnswer showMessageBox(QWidget* parent, std::u16string_view prompt, 
         return box.clickedButton() == yes ? core::kAnswerYes : core::kAnswerNo;
     }
 
-    QPushButton* ok = box.addButton(QMessageBox::Ok);
-    ok->setText(kOkText);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    showWithOkButton(box);
     return core::kAnswerOk;
 }
 
@@ -60,11 +64,7 @@ void showRunTimeError(QWidget* parent, const runtime::RunTimeError& error) {
                              .arg(QString::number(static_cast<int>(error.number())), toQString(error.text()));
     QMessageBox box(QMessageBox::Critical, toQString(core::kApplicationTitle), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton(QMessageBox::Ok);
-    ok->setText(kOkText);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    showWithOkButton(box);
 }
 
 }  // namespace window

@@ -40,6 +40,7 @@
 #include "recording_form.h"
 #include "runtime/run_time_error.h"
 #include "window/form1.h"
+#include "window/qt_text.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ constexpr int kDefaultEvents = 2500;
 constexpr int kLeastEvents = 2000;
 constexpr int kStillRunning = 77;
 
-QString str(std::u16string_view text) { return QString::fromStdU16String(std::u16string(text)); }
-QString str(std::string_view name) { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
-QString name(core::Field field) { return str(core::fieldName(field)); }
+QString name(core::Field field) { return window::toQString(core::fieldName(field)); }
 
 std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
     bool ok = false;
@@ -252,7 +251,7 @@ bool MonkeyTest::clickAButton(const QString& context) {
     // Any row of the table but the exit command, the last.
     const core::CommandRow& row = core::CommandTable[below(core::CommandTable.size() - 1)];
     [&] { QVERIFY(row.button != "Command1"); }();
-    auto* button = form_->findChild<QPushButton*>(str(row.button),
+    auto* button = form_->findChild<QPushButton*>(window::toQString(row.button),
                                                   Qt::FindDirectChildrenOnly);
     [&] { QVERIFY2(button, qPrintable(context)); }();
     if (QTest::currentTestFailed()) return false;
@@ -269,28 +268,28 @@ bool MonkeyTest::clickAButton(const QString& context) {
         for (core::Field f : core::kAllFields) parts << QStringLiteral("%1=\"%2\"").arg(name(f), all[static_cast<std::size_t>(f)]);
         return parts.join(QLatin1Char(' '));
     };
-    const QString where = QStringLiteral("%1, %2 (%3) on %4").arg(context, str(row.button), str(row.caption), show(before));
+    const QString where = QStringLiteral("%1, %2 (%3) on %4").arg(context, window::toQString(row.button), window::toQString(row.caption), show(before));
 
     [&] {
         QVERIFY2(form_->isVisible(), qPrintable(where + QStringLiteral(": the window went away")));
         for (core::Field f : core::kAllFields) {
             const auto i = static_cast<std::size_t>(f);
-            QVERIFY2(after[i] == str(expected.texts[i]),
+            QVERIFY2(after[i] == window::toQString(expected.texts[i]),
                      qPrintable(QStringLiteral("%1: %2 is \"%3\", the engine gives \"%4\"")
-                                    .arg(where, name(f), after[i], str(expected.texts[i]))));
+                                    .arg(where, name(f), after[i], window::toQString(expected.texts[i]))));
         }
         if (expected.error) {
             QVERIFY2(seen.size() == 1, qPrintable(where + QStringLiteral(": the engine raises error %1, the window showed %2 boxes")
                                                              .arg(int(expected.error->number())).arg(seen.size())));
-            QVERIFY2(seen[0].isMessageBox && seen[0].icon == QMessageBox::Critical && seen[0].text.contains(str(expected.error->text())) &&
+            QVERIFY2(seen[0].isMessageBox && seen[0].icon == QMessageBox::Critical && seen[0].text.contains(window::toQString(expected.error->text())) &&
                          seen[0].text.contains(QString::number(int(expected.error->number()))),
                      qPrintable(where + QStringLiteral(": the box \"%1\" is not that of error %2").arg(seen[0].text).arg(int(expected.error->number()))));
         } else if (!expected.messages.empty()) {
             QVERIFY2(seen.size() == expected.messages.size(), qPrintable(where + QStringLiteral(": %1 boxes, the engine shows %2").arg(seen.size()).arg(expected.messages.size())));
             for (std::size_t i = 0; i < seen.size(); ++i) {
                 const testing_support::MessageCall& message = expected.messages[i];
-                QVERIFY2(seen[i].text == str(message.prompt), qPrintable(where + QStringLiteral(": the box says \"%1\"").arg(seen[i].text)));
-                QVERIFY2(seen[i].title == str(message.title.value_or(std::u16string(core::kApplicationTitle))),
+                QVERIFY2(seen[i].text == window::toQString(message.prompt), qPrintable(where + QStringLiteral(": the box says \"%1\"").arg(seen[i].text)));
+                QVERIFY2(seen[i].title == window::toQString(message.title.value_or(std::u16string(core::kApplicationTitle))),
                          qPrintable(where + QStringLiteral(": the box's title is \"%1\"").arg(seen[i].title)));
             }
         } else {

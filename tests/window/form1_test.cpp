@@ -22,6 +22,7 @@
 
 #include "window/embedded_images.h"
 #include "window/form1.h"
+#include "window/qt_text.h"
 #include "window/picture_box.h"
 
 namespace {
@@ -68,8 +69,6 @@ const ExpectedControl kExpected[] = {
 const QColor kFormBack(255, 192, 128);
 constexpr int kStillRunning = 77;  // the loop's code when a click left the program running
 constexpr int kTimedOut = 78;
-
-QString str(const char16_t* text) { return QString::fromUtf16(text); }
 
 // A message box as the user saw it.
 struct SeenBox {
@@ -205,14 +204,14 @@ void Form1Test::controlTable() {
             case Kind::Button: {
                 auto* button = qobject_cast<QPushButton*>(widget);
                 QVERIFY2(button, qPrintable(context));
-                QCOMPARE(button->text(), str(expected.text));
-                QCOMPARE(button->accessibleName(), str(expected.text));
+                QCOMPARE(button->text(), window::toQString(expected.text));
+                QCOMPARE(button->accessibleName(), window::toQString(expected.text));
                 break;
             }
             case Kind::TextBox: {
                 auto* edit = qobject_cast<QLineEdit*>(widget);
                 QVERIFY2(edit, qPrintable(context));
-                QCOMPARE(edit->text(), str(expected.text));
+                QCOMPARE(edit->text(), window::toQString(expected.text));
                 break;
             }
             case Kind::Image:
@@ -365,7 +364,7 @@ void Form1Test::captionsFitInTheirStandInFont() {
         if (expected.points == 0) continue;
         QWidget* widget = control(expected.name);
         const QString context = QString::fromLatin1(expected.name);
-        const QString text = str(expected.text);
+        const QString text = window::toQString(expected.text);
 
         // Mistral is not installed: a handwriting stand-in draws, Cyrillic included.
         QVERIFY2(QFontInfo(widget->font()).family().startsWith(QStringLiteral("Z003")), qPrintable(context));
@@ -495,7 +494,7 @@ void Form1Test::routing_data() {
     const QString gross = QStringLiteral("Грубая ошибка");
     auto result = [&](const char* tag, const char* x, const char* y, const char* button, const char16_t* text) {
         QTest::newRow(tag) << QString::fromLatin1(x) << QString::fromLatin1(y) << QString::fromLatin1(button)
-                           << str(text) << none << none << 0 << QStringList() << none << false;
+                           << window::toQString(text) << none << none << 0 << QStringList() << none << false;
     };
     // With X 10 and Y 4 every command gives a result of its own.
     result("X+Y", "10", "4", "Command2", u"14");
