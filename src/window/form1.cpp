@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -59,6 +60,18 @@ public:
     }
 
 protected:
+    // Enter and keypad Enter press the focused button as Space does, since
+    // keyboard users expect them to; no button is the window's default. Held
+    // down, the key presses it once.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        if (!event->isAutoRepeat()) click();
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const bool pressed = isDown();

@@ -156,6 +156,8 @@ private Q_SLOTS:
     void runTimeErrorShowsABoxAndTheWindowGoesOn();
     void resizingKeepsEveryControlInPlace();
     void assistiveTechnologyReadsEveryControl();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 
 private:
     template <typename T = QWidget>
@@ -732,6 +734,46 @@ void Form1Test::assistiveTechnologyReadsEveryControl() {
         QVERIFY(iface->editableTextInterface());
         QVERIFY(!iface->state().readOnly);
     }
+}
+
+void Form1Test::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("Enter on X+Y") << QStringLiteral("Command2") << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                  << QStringLiteral("7");
+    QTest::newRow("keypad Enter on X+Y") << QStringLiteral("Command2") << int(Qt::Key_Enter)
+                                         << int(Qt::KeypadModifier) << QStringLiteral("7");
+    QTest::newRow("Enter on X*Y") << QStringLiteral("Command6") << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                  << QStringLiteral("12");
+    QTest::newRow("Enter in X: no button pressed") << QStringLiteral("Text1") << int(Qt::Key_Return)
+                                                    << int(Qt::NoModifier) << QString();
+    QTest::newRow("Ctrl+Enter on X+Y: nothing") << QStringLiteral("Command2") << int(Qt::Key_Return)
+                                                 << int(Qt::ControlModifier) << QString();
+}
+
+void Form1Test::enterPressesTheFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, result);
+
+    field("Text1")->setText(QStringLiteral("4"));
+    field("Text2")->setText(QStringLiteral("3"));
+    QWidget* focused = control(focus.toLatin1().constData());
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    BoxAnswerer answerer;
+    const int code = runInEventLoop([&] {
+        QTest::keyClick(form_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    });
+    QCOMPARE(code, kStillRunning);
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(field("Text3")->text(), result);
+    QCOMPARE(field("Text1")->text(), QStringLiteral("4"));
+    QCOMPARE(QApplication::focusWidget(), focused);  // the focus stays where it was
 }
 
 int main(int argc, char* argv[]) {
