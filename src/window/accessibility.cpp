@@ -5,7 +5,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtGlobal>
 
@@ -103,6 +105,18 @@ void describeForAssistiveTechnology(QWidget& form) {
         QWidget* widget = controlOf(form, heading.control);
         widget->setAccessibleName(toQString(heading.name));
         widget->setAccessibleDescription(headingDescription(heading));
+    }
+}
+
+void nameMessageBoxIcon(QMessageBox& box) {
+    // The label that shows the icon, by the object name that Qt gives it.
+    auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (!icon) return;
+    switch (box.icon()) {
+        case QMessageBox::Question: icon->setAccessibleName(QStringLiteral("Вопрос")); break;
+        case QMessageBox::Warning: icon->setAccessibleName(QStringLiteral("Предупреждение")); break;
+        case QMessageBox::Critical: icon->setAccessibleName(QStringLiteral("Ошибка")); break;
+        default: break;  // no icon: the label is hidden
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 class QLineEdit;
+class QMessageBox;
 class QWidget;
 
 namespace window {
@@ -17,6 +18,10 @@ void installAccessibleRoles();
 // and gives each button its description as its tooltip too. Once, after the
 // controls are made.
 void describeForAssistiveTechnology(QWidget& form);
+
+// Names the icon of a message box by what it means ("Предупреждение"), where
+// Qt leaves it an unnamed image.
+void nameMessageBoxIcon(QMessageBox& box);
 
 // Tells assistive technology that a command has written the result field,
 // where the Qt in use can say so beyond the field's own text-changed event.

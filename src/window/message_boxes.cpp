@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "runtime/run_time_error.h"
+#include "window/accessibility.h"
 
 namespace window {
 namespace {
@@ -35,6 +36,7 @@ core::MessageAnswer showMessageBox(QWidget* parent, std::u16string_view prompt, 
     QMessageBox box(iconOf(style), toQString(title.value_or(core::ApplicationTitle)), toQString(prompt),
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    nameMessageBoxIcon(box);
 
     if ((style & kButtonMask) == core::kYesNo) {
         QPushButton* yes = box.addButton(QMessageBox::Yes);
@@ -60,6 +62,7 @@ void showRunTimeError(QWidget* parent, const runtime::RunTimeError& error) {
                              .arg(QString::number(static_cast<int>(error.number())), toQString(error.text()));
     QMessageBox box(QMessageBox::Critical, toQString(core::ApplicationTitle), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    nameMessageBoxIcon(box);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     ok->setText(kOkText);
     box.setDefaultButton(ok);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -79,6 +80,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;  // captions, sorted
     bool answered = false;
+    QString iconName;     // what a screen reader calls its icon
 };
 
 // Answers the message boxes that open while it lives, one answer (a button
@@ -97,7 +99,8 @@ private:
     void poll() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
-        SeenBox seen{box->text(), box->windowTitle(), box->icon(), {}, false};
+        SeenBox seen{box->text(), box->windowTitle(), box->icon(), {}, false, {}};
+        if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) seen.iconName = icon->accessibleName();
         for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
         seen.buttons.sort();
         const QString answer = seen_.size() < answers_.size() ? answers_[seen_.size()] : QString();
@@ -125,6 +128,8 @@ void compareBox(const SeenBox& seen, const QString& text, const QString& title, 
     QCOMPARE(seen.icon, icon);
     QCOMPARE(seen.buttons, buttons);
     QVERIFY(seen.answered);
+    const QString iconNames[] = {{}, {}, QStringLiteral("Предупреждение"), QStringLiteral("Ошибка"), QStringLiteral("Вопрос")};
+    QCOMPARE(seen.iconName, iconNames[int(icon)]);  // indexed by QMessageBox::Icon: none, information, warning, …
 }
 
 }  // namespace
