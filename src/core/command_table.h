@@ -1,4 +1,5 @@
-// The seventeen buttons of the calculator: name, caption and command.
+// The seventeen buttons of the calculator: name, caption, what a screen reader
+// says of each, and command.
 #pragma once
 
 #include <array>
@@ -14,6 +15,11 @@ using Command = void (*)(FormSurface& form);
 struct CommandRow {
     std::string_view button;      // control name, "Command1" … "Command17"
     std::u16string_view caption;  // exactly as the button shows it
+    // Its accessible name: the caption as words, so that a screen reader says
+    // "Квадратный корень" where the button shows "sqr".
+    std::u16string_view spokenName;
+    // What it computes, in words: its accessible description and its tooltip.
+    std::u16string_view description;
     Command run;
 };
 

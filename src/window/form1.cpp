@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include <QStyle>
 
 #include "runtime/run_time_error.h"
+#include "window/accessibility.h"
 #include "window/control_table.h"
 #include "window/embedded_images.h"
 #include "window/message_boxes.h"
@@ -56,6 +58,18 @@ public:
     }
 
 protected:
+    // Enter and keypad Enter press the focused button as Space does, since
+    // keyboard users expect them to; no button is the window's default. Held
+    // down, the key presses it once.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        if (!event->isAutoRepeat()) click();
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const bool pressed = isDown();
@@ -107,12 +121,10 @@ void setRowFont(QWidget* widget, const ControlRow& row) {
 }
 
 QPushButton* makeButton(const ControlRow& row, const core::CommandRow& command, QWidget* parent) {
-    const QString caption = toQString(command.caption);
     auto* button = new GraphicalButton(toQColor(*row.backColor), parent);
     setRowFont(button, row);
-    QString shown = caption;
+    QString shown = toQString(command.caption);
     button->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));  // no access keys
-    button->setAccessibleName(caption);
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -143,6 +155,7 @@ std::size_t fieldIndex(std::string_view name) {
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
+    installAccessibleRoles();
     registerCaptionFontStandIns();
     setWindowTitle(toQString(core::kApplicationTitle));
     // From pixels compiled in: decoding the PNG files would first make Qt look
@@ -193,6 +206,7 @@ void Form1::buildControls() {
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     tabOrder.front().second->setFocus();  // the first of the tab order has the focus at start
+    describeForAssistiveTechnology(*this);
 }
 
 std::u16string Form1::readText(core::Field field) {
@@ -200,7 +214,9 @@ std::u16string Form1::readText(core::Field field) {
 }
 
 void Form1::replaceText(core::Field field, std::u16string_view text) {
-    fields_[static_cast<std::size_t>(field)]->setText(toQString(text));
+    QLineEdit* edit = fields_[static_cast<std::size_t>(field)];
+    edit->setText(toQString(text));
+    if (field == core::Field::Result) announceResult(*edit);
 }
 
 core::MessageAnswer Form1::showMessage(std::u16string_view prompt, core::MessageStyle style,

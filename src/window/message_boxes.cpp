@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "runtime/run_time_error.h"
+#include "window/accessibility.h"
 #include "window/qt_text.h"
 
 namespace window {
@@ -43,6 +44,7 @@ core::MessageAnswer showMessageBox(QWidget* parent, std::u16string_view prompt, 
     QMessageBox box(iconOf(style), toQString(title.value_or(core::kApplicationTitle)), toQString(prompt),
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    nameMessageBoxIcon(box);
 
     if ((style & kButtonMask) == core::kYesNo) {
         QPushButton* yes = box.addButton(QMessageBox::Yes);
@@ -64,6 +66,7 @@ void showRunTimeError(QWidget* parent, const runtime::RunTimeError& error) {
                              .arg(QString::number(static_cast<int>(error.number())), toQString(error.text()));
     QMessageBox box(QMessageBox::Critical, toQString(core::kApplicationTitle), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    nameMessageBoxIcon(box);
     showWithOkButton(box);
 }
 

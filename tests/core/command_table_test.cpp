@@ -30,6 +30,23 @@ TEST(CommandTable, HasTheSeventeenButtonsWithTheirCaptions) {
     EXPECT_EQ(core::findCommand("Text1"), nullptr);
 }
 
+TEST(CommandTable, EveryButtonHasWordsForAScreenReader) {
+    std::set<std::u16string_view> names, descriptions;
+    for (const core::CommandRow& row : core::CommandTable) {
+        EXPECT_FALSE(row.spokenName.empty()) << row.button;
+        EXPECT_FALSE(row.description.empty()) << row.button;
+        // Words, not the signs of the captions, which a speech synthesiser
+        // spells out or skips.
+        EXPECT_EQ(row.spokenName.find_first_of(u"+-*/^&"), std::u16string_view::npos) << row.button;
+        EXPECT_EQ(row.description.find_first_of(u"+-*/^&"), std::u16string_view::npos) << row.button;
+        names.insert(row.spokenName);
+        descriptions.insert(row.description);
+    }
+    // No two buttons sound alike, nor are they described alike.
+    EXPECT_EQ(names.size(), core::CommandTable.size());
+    EXPECT_EQ(descriptions.size(), core::CommandTable.size());
+}
+
 TEST(CommandTable, EachButtonRunsItsOwnCommand) {
     // X = 4, Y = 2: every computing button gives a different result.
     const std::pair<const char*, std::u16string> results[] = {

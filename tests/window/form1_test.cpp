@@ -7,9 +7,11 @@
 #include <limits>
 #include <memory>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -77,6 +79,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;  // captions, sorted
     bool answered = false;
+    QString iconName;     // what a screen reader calls its icon
 };
 
 // Answers the message boxes that open while it lives, one answer (a button
@@ -95,7 +98,8 @@ private:
     void poll() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
-        SeenBox seen{box->text(), box->windowTitle(), box->icon(), {}, false};
+        SeenBox seen{box->text(), box->windowTitle(), box->icon(), {}, false, {}};
+        if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) seen.iconName = icon->accessibleName();
         for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
         seen.buttons.sort();
         const QString answer = seen_.size() < answers_.size() ? answers_[seen_.size()] : QString();
@@ -123,6 +127,8 @@ void compareBox(const SeenBox& seen, const QString& text, const QString& title, 
     QCOMPARE(seen.icon, icon);
     QCOMPARE(seen.buttons, buttons);
     QVERIFY(seen.answered);
+    const QString iconNames[] = {{}, {}, QStringLiteral("Предупреждение"), QStringLiteral("Ошибка"), QStringLiteral("Вопрос")};
+    QCOMPARE(seen.iconName, iconNames[int(icon)]);  // indexed by QMessageBox::Icon: none, information, warning, …
 }
 
 }  // namespace
@@ -153,6 +159,9 @@ private Q_SLOTS:
     void runTimeErrorShowsABoxAndTheWindowGoesOn_data();
     void runTimeErrorShowsABoxAndTheWindowGoesOn();
     void resizingKeepsEveryControlInPlace();
+    void assistiveTechnologyReadsEveryControl();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 
 private:
     template <typename T = QWidget>
@@ -205,7 +214,6 @@ void Form1Test::controlTable() {
                 auto* button = qobject_cast<QPushButton*>(widget);
                 QVERIFY2(button, qPrintable(context));
                 QCOMPARE(button->text(), window::toQString(expected.text));
-                QCOMPARE(button->accessibleName(), window::toQString(expected.text));
                 break;
             }
             case Kind::TextBox: {
@@ -653,6 +661,123 @@ void Form1Test::resizingKeepsEveryControlInPlace() {
     form_->showMaximized();
     QTRY_VERIFY(form_->isMaximized() && form_->width() > 495);
     expectInPlace("maximising");
+}
+
+namespace {
+
+struct ExpectedAccessible {
+    const char* control;
+    QAccessible::Role role;
+    const char16_t* name;
+    const char16_t* description;
+};
+
+// What a screen reader reads of each control; a button's description is its tooltip too.
+const ExpectedAccessible kAccessible[] = {
+    {"Command2", QAccessible::Button, u"X плюс Y", u"Сумма чисел X и Y"},
+    {"Command4", QAccessible::Button, u"X минус Y", u"Разность чисел X и Y"},
+    {"Command6", QAccessible::Button, u"X умножить на Y", u"Произведение чисел X и Y"},
+    {"Command5", QAccessible::Button, u"X разделить на Y", u"Частное от деления X на Y"},
+    {"Command10", QAccessible::Button, u"1 разделить на X", u"Число, обратное X: единица, делённая на X"},
+    {"Command3", QAccessible::Button, u"Квадратный корень", u"Квадратный корень из X"},
+    {"Command7", QAccessible::Button, u"Синус", u"Синус X (X в радианах)"},
+    {"Command8", QAccessible::Button, u"Косинус", u"Косинус X (X в радианах)"},
+    {"Command9", QAccessible::Button, u"Тангенс", u"Тангенс X (X в радианах)"},
+    {"Command17", QAccessible::Button, u"2,7 в степени X", u"2,7 (не число e) в степени X"},
+    {"Command12", QAccessible::Button, u"Факториал", u"Факториал X"},
+    {"Command16", QAccessible::Button, u"Из десятичной в шестнадцатеричную", u"X из десятичной записи в шестнадцатеричную"},
+    {"Command15", QAccessible::Button, u"Из десятичной в восьмеричную", u"X из десятичной записи в восьмеричную"},
+    {"Command14", QAccessible::Button, u"Из шестнадцатеричной в десятичную", u"X из шестнадцатеричной записи в десятичную"},
+    {"Command13", QAccessible::Button, u"Из восьмеричной в десятичную", u"X из восьмеричной записи в десятичную"},
+    {"Command11", QAccessible::Button, u"Очистить", u"Очистить поля X, Y и результат"},
+    {"Command1", QAccessible::Button, u"До свидания!", u"Спросить, покидаете ли вы программу, и выйти из неё"},
+    {"Text1", QAccessible::EditableText, u"Число X", u"Первое число: с ним считают все кнопки"},
+    {"Text2", QAccessible::EditableText, u"Число Y", u"Второе число: для сложения, вычитания, умножения и деления"},
+    {"Text3", QAccessible::EditableText, u"Результат", u"Сюда кнопки пишут результат"},
+    {"Text4", QAccessible::EditableText, u"Заголовок: тригонометрические функции",
+     u"Над кнопками «Тангенс», «Синус» и «Косинус». Текст заголовка ни на что не влияет."},
+    {"Text5", QAccessible::EditableText, u"Заголовок: перевод чисел",
+     u"Над кнопками «Из десятичной в шестнадцатеричную», «Из десятичной в восьмеричную», "
+     u"«Из шестнадцатеричной в десятичную» и «Из восьмеричной в десятичную». Текст заголовка ни на что не влияет."},
+    {"Image1", QAccessible::Graphic, u"Рисунок",
+     u"Лысый человек в круглых очках читает раскрытую красную книгу; на голове у него сидит зелёный червячок"},
+};
+
+}  // namespace
+
+void Form1Test::assistiveTechnologyReadsEveryControl() {
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);  // a frame, not a filler
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Зорвандик"));
+    QCOMPARE(window->childCount(), 23);
+
+    QCOMPARE(std::size(kAccessible), std::size(kExpected));
+    QSet<QString> names;
+    for (const ExpectedAccessible& expected : kAccessible) {
+        QWidget* widget = control(expected.control);
+        const QString context = QString::fromLatin1(expected.control);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(iface, qPrintable(context));
+        QVERIFY2(window->indexOfChild(iface) >= 0, qPrintable(context));
+        QCOMPARE(iface->role(), expected.role);
+        QCOMPARE(iface->text(QAccessible::Name), window::toQString(expected.name));
+        QCOMPARE(iface->text(QAccessible::Description), window::toQString(expected.description));
+        names << iface->text(QAccessible::Name);
+        if (expected.role == QAccessible::Button) {
+            QCOMPARE(widget->toolTip(), window::toQString(expected.description));
+            QVERIFY2(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                     qPrintable(context));
+        }
+    }
+    QCOMPARE(names.size(), int(std::size(kAccessible)));  // no two controls sound alike
+
+    // The headings stay ordinary text boxes, as editable as before.
+    for (const char* heading : {"Text4", "Text5"}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field(heading));
+        QVERIFY(iface->editableTextInterface());
+        QVERIFY(!iface->state().readOnly);
+    }
+}
+
+void Form1Test::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("Enter on X+Y") << QStringLiteral("Command2") << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                  << QStringLiteral("7");
+    QTest::newRow("keypad Enter on X+Y") << QStringLiteral("Command2") << int(Qt::Key_Enter)
+                                         << int(Qt::KeypadModifier) << QStringLiteral("7");
+    QTest::newRow("Enter on X*Y") << QStringLiteral("Command6") << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                  << QStringLiteral("12");
+    QTest::newRow("Enter in X: no button pressed") << QStringLiteral("Text1") << int(Qt::Key_Return)
+                                                    << int(Qt::NoModifier) << QString();
+    QTest::newRow("Ctrl+Enter on X+Y: nothing") << QStringLiteral("Command2") << int(Qt::Key_Return)
+                                                 << int(Qt::ControlModifier) << QString();
+}
+
+void Form1Test::enterPressesTheFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, result);
+
+    field("Text1")->setText(QStringLiteral("4"));
+    field("Text2")->setText(QStringLiteral("3"));
+    QWidget* focused = control(focus.toLatin1().constData());
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    BoxAnswerer answerer;
+    const int code = runInEventLoop([&] {
+        QTest::keyClick(form_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    });
+    QCOMPARE(code, kStillRunning);
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(field("Text3")->text(), result);
+    QCOMPARE(field("Text1")->text(), QStringLiteral("4"));
+    QCOMPARE(QApplication::focusWidget(), focused);  // the focus stays where it was
 }
 
 int main(int argc, char* argv[]) {

@@ -1,0 +1,131 @@
+#include "window/accessibility.h"
+
+#include <array>
+#include <string_view>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtGlobal>
+
+#include "core/command_table.h"
+#include "window/form1.h"
+#include "window/picture_box.h"
+#include "window/qt_text.h"
+
+namespace window {
+namespace {
+
+struct Described {
+    std::string_view control;
+    std::u16string_view name;
+    std::u16string_view description;
+};
+
+// The three number fields and the picture. (The buttons' texts are in the
+// command table; the headings' follow.)
+constexpr std::array<Described, 4> kDescribed{{
+    {"Text1", u"Число X", u"Первое число: с ним считают все кнопки"},
+    {"Text2", u"Число Y", u"Второе число: для сложения, вычитания, умножения и деления"},
+    {"Text3", u"Результат", u"Сюда кнопки пишут результат"},
+    {"Image1", u"Рисунок",
+     u"Лысый человек в круглых очках читает раскрытую красную книгу; на голове у него сидит зелёный червячок"},
+}};
+
+// The two heading fields and the buttons under each, in the order in which
+// they stand there, left to right or top down. A heading stays an ordinary
+// text box: its name says what it heads, its description which buttons.
+struct Heading {
+    std::string_view control;
+    std::u16string_view name;
+    std::array<std::string_view, 4> buttons;  // an empty name ends a shorter group
+};
+
+constexpr std::array<Heading, 2> kHeadings{{
+    {"Text4", u"Заголовок: тригонометрические функции", {"Command9", "Command7", "Command8", ""}},
+    {"Text5", u"Заголовок: перевод чисел", {"Command16", "Command15", "Command14", "Command13"}},
+}};
+
+QWidget* controlOf(QWidget& form, std::string_view name) {
+    auto* widget = form.findChild<QWidget*>(toQString(name), Qt::FindDirectChildrenOnly);
+    if (!widget) qFatal("window: no control %s to describe", QByteArray(name.data(), qsizetype(name.size())).constData());
+    return widget;
+}
+
+// "Над кнопками «Тангенс», «Синус» и «Косинус». …"
+QString headingDescription(const Heading& heading) {
+    QStringList names;
+    for (std::string_view button : heading.buttons) {
+        if (button.empty()) break;
+        const core::CommandRow* row = core::findCommand(button);
+        if (!row) qFatal("window: the heading %s lists an unknown button", heading.control.data());
+        names << QStringLiteral("«%1»").arg(toQString(row->spokenName));
+    }
+    const QString last = names.takeLast();
+    return QStringLiteral("Над кнопками %1 и %2. Текст заголовка ни на что не влияет.").arg(names.join(u", "), last);
+}
+
+// Qt gives a widget without a class of its own the role of a filler; the two
+// that stand for something else get theirs here.
+QAccessibleInterface* roleOf(const QString& className, QObject* object) {
+    if (className != QLatin1String("QWidget")) return nullptr;
+    if (auto* form = dynamic_cast<Form1*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* picture = dynamic_cast<PictureBox*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(roleOf);
+        return true;
+    }();
+    (void)installed;
+}
+
+void describeForAssistiveTechnology(QWidget& form) {
+    for (const core::CommandRow& row : core::CommandTable) {
+        QWidget* button = controlOf(form, row.button);
+        button->setAccessibleName(toQString(row.spokenName));
+        button->setAccessibleDescription(toQString(row.description));
+        button->setToolTip(toQString(row.description));
+    }
+    for (const Described& described : kDescribed) {
+        QWidget* widget = controlOf(form, described.control);
+        widget->setAccessibleName(toQString(described.name));
+        widget->setAccessibleDescription(toQString(described.description));
+    }
+    for (const Heading& heading : kHeadings) {
+        QWidget* widget = controlOf(form, heading.control);
+        widget->setAccessibleName(toQString(heading.name));
+        widget->setAccessibleDescription(headingDescription(heading));
+    }
+}
+
+void nameMessageBoxIcon(QMessageBox& box) {
+    // The label that shows the icon, by the object name that Qt gives it.
+    auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    if (!icon) return;
+    switch (box.icon()) {
+        case QMessageBox::Question: icon->setAccessibleName(QStringLiteral("Вопрос")); break;
+        case QMessageBox::Warning: icon->setAccessibleName(QStringLiteral("Предупреждение")); break;
+        case QMessageBox::Critical: icon->setAccessibleName(QStringLiteral("Ошибка")); break;
+        default: break;  // no icon: the label is hidden
+    }
+}
+
+void announceResult([[maybe_unused]] QLineEdit& result) {
+    // Qt 6.4 has no announcement for assistive technology: there the result
+    // field's own text-changed event, sent by setText, is all that tells of it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!QAccessible::isActive() || result.text().isEmpty()) return;
+    QAccessibleAnnouncementEvent event(&result, QStringLiteral("%1: %2").arg(result.accessibleName(), result.text()));
+    QAccessible::updateAccessibility(&event);
+#endif
+}
+
+}  // namespace window

@@ -1,0 +1,30 @@
+// What assistive technology learns of the window: a name and a description
+// for every control, the window as a frame and the picture as an image, and
+// the word that a new result has come.
+#pragma once
+
+class QLineEdit;
+class QMessageBox;
+class QWidget;
+
+namespace window {
+
+// Makes Form1 a frame and its picture an image to assistive technology, where
+// Qt would call both plain fillers. Before the first Form1 is made: Qt keeps
+// the role of an object from the first time it is asked for it.
+void installAccessibleRoles();
+
+// Names and describes the window's controls, found by their control names,
+// and gives each button its description as its tooltip too. Once, after the
+// controls are made.
+void describeForAssistiveTechnology(QWidget& form);
+
+// Names the icon of a message box by what it means ("Предупреждение"), where
+// Qt leaves it an unnamed image.
+void nameMessageBoxIcon(QMessageBox& box);
+
+// Tells assistive technology that a command has written the result field,
+// where the Qt in use can say so beyond the field's own text-changed event.
+void announceResult(QLineEdit& result);
+
+}  // namespace window
