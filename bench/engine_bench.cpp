@@ -14,16 +14,19 @@
 #include <vector>
 
 #include "core/command_table.h"
-#include "lean_form.h"
 #include "runtime/number_to_text.h"
 #include "runtime/radix_digits.h"
 #include "runtime/text_to_number.h"
 #include "runtime/variant.h"
 #include "summary.h"
+#include "support/stand_in_form.h"
+#include "support/utf8.h"
 
 namespace {
 
 using core::Field;
+using testing_support::StandInForm;
+using testing_support::utf8;
 
 // ---------------------------------------------------------------------------
 // Reading: the same numbers as a field holds them and as std::from_chars takes them.
@@ -195,48 +198,42 @@ BENCHMARK(BM_HexHuge)->Name("hex/hexDigits/huge");
 // One click of each computing command, with the fields a user would type.
 
 struct ClickCase {
-    std::string_view button;
+    std::u16string_view button;  // its caption
     std::u16string_view x, y;
     std::u16string_view expected;  // the result after the click
 };
 
 constexpr ClickCase kClicks[] = {
-    {"Command2", u"12,5", u"3", u"15.5"},
-    {"Command4", u"12,5", u"3", u"9.5"},
-    {"Command6", u"12,5", u"3", u"37.5"},
-    {"Command5", u"10", u"4", u"2.5"},
-    {"Command10", u"3", u"", u"0.333333333333333"},
-    {"Command3", u"2", u"", u"1.4142135623731"},
-    {"Command7", u"1", u"", u"0.841470984807897"},
-    {"Command8", u"1", u"", u"0.54030230586814"},
-    {"Command9", u"1", u"", u"1.5574077246549"},
-    {"Command17", u"2", u"", u"7.29"},
-    {"Command12", u"10", u"", u"3628800"},
-    {"Command16", u"255", u"", u"FF"},
-    {"Command15", u"255", u"", u"377"},
-    {"Command14", u"FF", u"", u"255"},
-    {"Command13", u"377", u"", u"255"},
+    {u"X+Y", u"12,5", u"3", u"15.5"},
+    {u"X-Y", u"12,5", u"3", u"9.5"},
+    {u"X*Y", u"12,5", u"3", u"37.5"},
+    {u"X/Y", u"10", u"4", u"2.5"},
+    {u"1/X", u"3", u"", u"0.333333333333333"},
+    {u"sqr", u"2", u"", u"1.4142135623731"},
+    {u"Sin", u"1", u"", u"0.841470984807897"},
+    {u"Cos", u"1", u"", u"0.54030230586814"},
+    {u"tg", u"1", u"", u"1.5574077246549"},
+    {u"e^x", u"2", u"", u"7.29"},
+    {u"n!", u"10", u"", u"3628800"},
+    {u"Dec-Hex", u"255", u"", u"FF"},
+    {u"Dec-Oct", u"255", u"", u"377"},
+    {u"Hex-Dec", u"FF", u"", u"255"},
+    {u"Oct-Dec", u"377", u"", u"255"},
 };
-
-std::string ascii(std::u16string_view text) { return std::string(text.begin(), text.end()); }
 
 void click(benchmark::State& state, const core::CommandRow* row, std::u16string_view x, std::u16string_view y,
            std::u16string_view expected) {
-    bench::LeanForm form;
-    form.text(Field::X) = x;
-    form.text(Field::Y) = y;
+    StandInForm form({.x = std::u16string(x), .y = std::u16string(y)}, StandInForm::Log::None);
     row->run(form);
-    if (form.text(Field::Result) != expected) {
-        state.SkipWithError(("unexpected result " + ascii(form.text(Field::Result))).c_str());
-    }
+    if (form.texts.result != expected) state.SkipWithError(("unexpected result " + utf8(form.texts.result)).c_str());
     for (auto _ : state) {
         row->run(form);
-        benchmark::DoNotOptimize(form.text(Field::Result).data());
+        benchmark::DoNotOptimize(form.texts.result.data());
         benchmark::ClobberMemory();
     }
 }
 
-std::string clickName(const core::CommandRow& row) { return "click/" + ascii(row.caption); }
+std::string clickName(const core::CommandRow& row) { return "click/" + utf8(row.caption); }
 
 bench::Summary registerClicks() {
     bench::Summary summary{
@@ -246,14 +243,13 @@ bench::Summary registerClicks() {
         {{"hex/hexDigits/huge", 0.0, "values of 201 to 309 decimal digits", int(std::size(kHugeValues))}},
     };
     for (const ClickCase& c : kClicks) {
-        const core::CommandRow* row = core::findCommand(c.button);
-        if (row == nullptr) continue;
+        const core::CommandRow* row = &testing_support::commandCaptioned(c.button);
         benchmark::RegisterBenchmark(clickName(*row).c_str(), click, row, c.x, c.y, c.expected);
-        const bool factorial = c.button == "Command12";
+        const bool factorial = c.button == u"n!";
         summary.limits.push_back({clickName(*row), factorial ? 0.0 : 1e-6,
                                   factorial ? "10!, no goal of its own; see the factorial of 170" : ""});
     }
-    const core::CommandRow* factorial = core::findCommand("Command12");
+    const core::CommandRow* factorial = &testing_support::commandCaptioned(u"n!");
     benchmark::RegisterBenchmark("click/n!/170", click, factorial, u"170", u"", u"7.25741561530799E+306");
     summary.limits.push_back({"click/n!/170", 25e-6, "171 readings and conversions of X"});
     return summary;
