@@ -24,6 +24,11 @@ struct Case {
     std::u16string_view button;  // its caption
     std::u16string result;                 // the result afterwards, when no box is shown
     std::optional<MessageCall> message{};  // the box shown instead
+
+    // How the case is named in the test's name and its failures.
+    friend void PrintTo(const Case& c, std::ostream* out) {
+        *out << utf8(c.button) << " X=\"" << utf8(c.x) << "\" Y=\"" << utf8(c.y) << "\"";
+    }
 };
 
 class ComputingCommand : public ::testing::TestWithParam<Case> {};

@@ -4,7 +4,6 @@
 
 namespace {
 
-using core::Field;
 using testing_support::FieldTexts;
 using testing_support::MessageCall;
 using testing_support::StandInForm;
@@ -24,7 +23,7 @@ TEST(Clear, EmptiesXYAndTheResultInOrder) {
         StandInForm form(texts);
         EXPECT_FALSE(form.click(u"очистить"));
         EXPECT_TRUE(form.reads().empty());
-        EXPECT_EQ(form.writes(), (std::vector<Field>{Field::X, Field::Y, Field::Result}));
+        EXPECT_EQ(form.writes(), (std::vector{core::Field::X, core::Field::Y, core::Field::Result}));
         EXPECT_EQ(form.texts, headings);
     }
 }
