@@ -8,58 +8,37 @@
 #include <string>
 
 #include "core/command_table.h"
-#include "lean_form.h"
 #include "long_texts.h"
-#include "runtime/run_time_error.h"
 #include "summary.h"
+#include "support/run_time_errors.h"
+#include "support/stand_in_form.h"
+#include "support/utf8.h"
 
 namespace {
 
-using core::Field;
-
-// Counts the readings, so that the report shows how often X was read.
-class CountingForm final : public core::FormSurface {
-public:
-    bench::LeanForm lean;
-    long reads = 0;
-
-    std::u16string readText(Field field) override {
-        ++reads;
-        return lean.readText(field);
-    }
-    void replaceText(Field field, std::u16string_view text) override { lean.replaceText(field, text); }
-    core::MessageAnswer showMessage(std::u16string_view prompt, core::MessageStyle style,
-                                    std::optional<std::u16string_view> title) override {
-        return lean.showMessage(prompt, style, title);
-    }
-    [[noreturn]] void endProgram() override { lean.endProgram(); }
-};
+using testing_support::StandInForm;
+using testing_support::utf8;
 
 // What a click ended with: the result, or the error's number.
-std::string runOnce(const core::CommandRow& row, CountingForm& form) {
-    try {
-        row.run(form);
-        const std::u16string& result = form.lean.text(Field::Result);
-        if (result.size() > 24) return "result of " + std::to_string(result.size()) + " characters";
-        return "result " + std::string(result.begin(), result.end());
-    } catch (const runtime::RunTimeError& error) {
-        return "error " + std::to_string(static_cast<int>(error.number()));
+std::string runOnce(const core::CommandRow& row, StandInForm& form) {
+    if (const auto error = testing_support::errorNumberOf([&] { row.run(form); })) {
+        return "error " + std::to_string(static_cast<int>(*error));
     }
+    const std::u16string& result = form.texts.result;
+    return result.size() > 24 ? "result of " + std::to_string(result.size()) + " characters" : "result " + utf8(result);
 }
 
 void longClick(benchmark::State& state, const core::CommandRow* row, const std::u16string* x) {
-    CountingForm form;
-    form.lean.text(Field::X) = *x;
-    form.lean.text(Field::Y) = u"2";
+    StandInForm form({.x = *x, .y = u"2"}, StandInForm::Log::None);
     const std::string outcome = runOnce(*row, form);
-    const long readsPerClick = form.reads;
+    const long readsPerClick = form.readings();
     for (auto _ : state) {
         try {
             row->run(form);
         } catch (const runtime::RunTimeError& error) {
             benchmark::DoNotOptimize(error.number());
         }
-        benchmark::DoNotOptimize(form.lean.text(Field::Result).data());
+        benchmark::DoNotOptimize(form.texts.result.data());
         benchmark::ClobberMemory();
     }
     state.SetLabel(outcome + ", " + std::to_string(readsPerClick) + " readings");
@@ -73,8 +52,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < 15; ++i) {
         const core::CommandRow& row = core::CommandTable[i];
         for (const bench::LongText& text : texts) {
-            const std::string name = "long/" + std::string(text.name) + "/" +
-                                     std::string(row.caption.begin(), row.caption.end());
+            const std::string name = "long/" + std::string(text.name) + "/" + utf8(row.caption);
             benchmark::RegisterBenchmark(name.c_str(), longClick, &row, &text.text)->Unit(benchmark::kMillisecond);
             summary.limits.push_back({name, 1.0, ""});
         }

@@ -1,73 +1,54 @@
 #include "summary.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
-#include <string_view>
-#include <system_error>
 
 namespace bench {
 namespace {
 
-class CollectingReporter final : public benchmark::ConsoleReporter {
+class MedianReporter final : public benchmark::ConsoleReporter {
 public:
-    explicit CollectingReporter(bool realTime) : realTime_(realTime) {}
-
     void ReportRuns(const std::vector<Run>& runs) override {
         benchmark::ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred) {
-                failed_ = true;
-                continue;
-            }
-            const double seconds = (realTime_ ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            // The name as registered: without the "/real_time" that UseRealTime() appends.
-            std::string name = run.run_name.str();
-            constexpr std::string_view kRealTime = "/real_time";
-            if (name.size() > kRealTime.size() && name.ends_with(kRealTime)) name.resize(name.size() - kRealTime.size());
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median") medians_[name] = seconds;
-            } else {
-                samples_[name].push_back(seconds);
-            }
+            failed_ = failed_ || run.error_occurred;
+            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")) continue;
+            // The median comes after the repetitions and replaces them.
+            const auto perItem = run.counters.find("per_item");
+            const bool real = run.run_name.time_type == "real_time";
+            seconds_[run.run_name.function_name] =
+                perItem != run.counters.end() ? perItem->second.value
+                                              : (real ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) /
+                                                    benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
     }
 
-    // The median seconds per iteration, or a negative number if never measured.
-    double median(const std::string& name) const {
-        if (const auto found = medians_.find(name); found != medians_.end()) return found->second;
-        const auto found = samples_.find(name);
-        if (found == samples_.end() || found->second.empty()) return -1.0;
-        std::vector<double> sorted = found->second;
-        std::sort(sorted.begin(), sorted.end());
-        const std::size_t n = sorted.size();
-        return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+    // The figure of a benchmark, or a negative number if it did not run.
+    double seconds(const std::string& name) const {
+        const auto found = seconds_.find(name);
+        return found == seconds_.end() ? -1.0 : found->second;
     }
-
     bool failed() const { return failed_; }
 
 private:
-    std::map<std::string, double> medians_;
-    std::map<std::string, std::vector<double>> samples_;
-    bool realTime_;
+    std::map<std::string, double> seconds_;
     bool failed_ = false;
 };
 
-// A number with a fixed count of decimals, "." whatever the locale (the
-// window's benchmark runs under QApplication, which sets the locale).
-std::string fixed(double value, int decimals) {
+// A number with two decimals, "." whatever the locale (the window's benchmark
+// runs under QApplication, which sets the locale).
+std::string fixed(double value) {
     char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2).ptr);
 }
 
 // Seconds in the most readable unit.
 std::string readable(double seconds) {
-    if (seconds < 1e-6) return fixed(seconds * 1e9, 1) + " ns";
-    if (seconds < 1e-3) return fixed(seconds * 1e6, 2) + " us";
-    if (seconds < 1.0) return fixed(seconds * 1e3, 2) + " ms";
-    return fixed(seconds, 3) + " s";
+    if (seconds < 1e-6) return fixed(seconds * 1e9) + " ns";
+    if (seconds < 1e-3) return fixed(seconds * 1e6) + " us";
+    if (seconds < 1.0) return fixed(seconds * 1e3) + " ms";
+    return fixed(seconds) + " s";
 }
 
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
@@ -77,43 +58,37 @@ const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 int runWithSummary(int argc, char** argv, const Summary& summary) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    CollectingReporter reporter(summary.realTime);
-    const char* clock = summary.realTime ? "real" : "CPU";
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     int missed = 0;
-    bool anyPrinted = false;
+    const char* heading = "\nRatios (medians per item, same run):\n";
     for (const Pair& pair : summary.pairs) {
-        const double subject = reporter.median(pair.subject) / pair.items;
-        const double baseline = reporter.median(pair.baseline) / pair.items;
+        const double subject = reporter.seconds(pair.subject);
+        const double baseline = reporter.seconds(pair.baseline);
         if (subject < 0 || baseline <= 0) continue;  // filtered out of this run
-        if (!anyPrinted) std::printf("\nRatios (median %s time per item, same run):\n", clock);
-        anyPrinted = true;
         const double ratio = subject / baseline;
-        std::printf("  %-40s %12s  vs %-34s %12s  ratio %6sx", pair.subject.c_str(), readable(subject).c_str(),
-                    pair.baseline.c_str(), readable(baseline).c_str(), fixed(ratio, 2).c_str());
+        std::printf("%s  %-40s %12s  vs %-34s %12s  ratio %6sx", heading, pair.subject.c_str(), readable(subject).c_str(),
+                    pair.baseline.c_str(), readable(baseline).c_str(), fixed(ratio).c_str());
+        heading = "";
         if (pair.maxRatio > 0) {
-            const bool met = ratio <= pair.maxRatio;
-            missed += !met;
-            std::printf("  goal <= %sx: %s", fixed(pair.maxRatio, 2).c_str(), verdict(met));
+            missed += ratio > pair.maxRatio;
+            std::printf("  goal <= %sx: %s", fixed(pair.maxRatio).c_str(), verdict(ratio <= pair.maxRatio));
         }
         std::printf("\n");
     }
-    anyPrinted = false;
+    heading = "\nTimes (medians per item):\n";
     for (const TimeGoal& goal : summary.limits) {
-        const double seconds = reporter.median(goal.benchmark) / goal.items;
+        const double seconds = reporter.seconds(goal.benchmark);
         if (seconds < 0) continue;
-        if (!anyPrinted) std::printf("\nTimes (median %s time per item):\n", clock);
-        anyPrinted = true;
-        std::printf("  %-40s %12s", goal.benchmark.c_str(), readable(seconds).c_str());
+        std::printf("%s  %-40s %12s", heading, goal.benchmark.c_str(), readable(seconds).c_str());
+        heading = "";
         if (goal.maxSeconds > 0) {
-            const bool met = seconds <= goal.maxSeconds;
-            missed += !met;
-            std::printf("  goal <= %s: %s", readable(goal.maxSeconds).c_str(), verdict(met));
+            missed += seconds > goal.maxSeconds;
+            std::printf("  goal <= %s: %s", readable(goal.maxSeconds).c_str(), verdict(seconds <= goal.maxSeconds));
         }
-        if (!goal.what.empty()) std::printf("  (%s)", goal.what.c_str());
-        std::printf("\n");
+        std::printf(goal.what.empty() ? "\n" : "  (%s)\n", goal.what.c_str());
     }
     std::printf("\nGoals missed: %d\n", missed);
     return reporter.failed() ? 1 : 0;

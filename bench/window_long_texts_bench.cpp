@@ -116,7 +116,6 @@ int main(int argc, char** argv) {
 
     static const std::vector<bench::LongText> texts = bench::makeLongTexts();
     bench::Summary summary;
-    summary.realTime = true;
     static const std::u16string empty;
     benchmark::RegisterBenchmark("window/repaint/empty", repaintWithX, &empty)->Unit(benchmark::kMillisecond)->UseRealTime();
     summary.limits.push_back({"window/repaint/empty", 0.0, "baseline: an empty X"});

@@ -10,7 +10,7 @@
 // background, so the server itself draws nothing into them: the first damage
 // is the program's first frame.
 //
-//   startup_probe [--settle-ms N] [--timeout-ms N] -- program [arguments…]
+//   startup_probe [--] program [arguments…]
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
@@ -19,10 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -31,6 +29,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr long kSettleMs = 300;     // after the first frame, before the memory is read
+constexpr long kTimeoutMs = 20000;  // for the first frame
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -42,52 +43,23 @@ bool readMemory(pid_t pid, long& rss, long& pss) {
     std::string line;
     rss = pss = -1;
     while (std::getline(rollup, line)) {
-        auto value = [&line](std::string_view key, long& out) {
-            if (line.compare(0, key.size(), key) != 0) return;
-            std::size_t i = key.size();
-            while (i < line.size() && line[i] == ' ') ++i;
-            std::from_chars(line.data() + i, line.data() + line.size(), out);
-        };
-        value("Rss:", rss);
-        value("Pss:", pss);
+        std::sscanf(line.c_str(), "Rss: %ld", &rss);
+        std::sscanf(line.c_str(), "Pss: %ld", &pss);
     }
     return rss >= 0 && pss >= 0;
-}
-
-std::string fixed(double value) {
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("?");
-}
-
-long number(const char* text) {
-    long value = 0;
-    std::from_chars(text, text + std::strlen(text), value);
-    return value;
 }
 
 // A window may be gone before its damage is tracked; that is no reason to stop.
 int ignoreError(Display*, XErrorEvent*) { return 0; }
 
-int usage() {
-    std::fprintf(stderr, "usage: startup_probe [--settle-ms N] [--timeout-ms N] -- program [arguments...]\n");
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    long settleMs = 300;
-    long timeoutMs = 20000;
-    int first = 1;
-    for (; first < argc; ++first) {
-        const std::string_view arg = argv[first];
-        if (arg == "--") { ++first; break; }
-        if (arg == "--settle-ms" && first + 1 < argc) settleMs = number(argv[++first]);
-        else if (arg == "--timeout-ms" && first + 1 < argc) timeoutMs = number(argv[++first]);
-        else return usage();
+    const int first = argc > 1 && std::string_view(argv[1]) == "--" ? 2 : 1;
+    if (first >= argc) {
+        std::fprintf(stderr, "usage: startup_probe [--] program [arguments...]\n");
+        return 2;
     }
-    if (first >= argc) return usage();
 
     Display* display = nullptr;
     for (int attempt = 0; attempt < 100 && display == nullptr; ++attempt) {
@@ -121,7 +93,7 @@ int main(int argc, char** argv) {
     double mapMs = -1, paintMs = -1;
     while (paintMs < 0) {
         if (XPending(display) == 0) {
-            const double left = double(timeoutMs) - millisecondsSince(start);
+            const double left = double(kTimeoutMs) - millisecondsSince(start);
             int status = 0;
             if (left <= 0 || waitpid(pid, &status, WNOHANG) == pid) {
                 std::fprintf(stderr, "startup_probe: no window drawn (%s)\n", left <= 0 ? "timeout" : "program ended");
@@ -145,7 +117,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(kSettleMs));
     long rss = 0, pss = 0;
     const bool memory = readMemory(pid, rss, pss);
     kill(pid, SIGTERM);
@@ -156,6 +128,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_probe: cannot read the memory of %d\n", int(pid));
         return 1;
     }
-    std::printf("map_ms=%s paint_ms=%s rss_kb=%ld pss_kb=%ld\n", fixed(mapMs).c_str(), fixed(paintMs).c_str(), rss, pss);
+    std::printf("map_ms=%.2f paint_ms=%.2f rss_kb=%ld pss_kb=%ld\n", mapMs, paintMs, rss, pss);
     return 0;
 }

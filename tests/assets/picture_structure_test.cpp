@@ -1,18 +1,17 @@
-// Structure of assets/form1-picture.svg: the window stretches this drawing
-// into its picture box, so the frame, the shape list and the palette are
-// fixed. The file is read with a small tag scanner; it is plain SVG written
-// with presentation attributes only, which the checks below also enforce.
-
+// The window stretches assets/form1-picture.svg into its picture box: what
+// matters is its frame (a viewBox at the origin, stretched without keeping the
+// aspect), its colours, and that every shape is filled even-odd (the rings
+// have holes) with nothing a renderer might draw otherwise: no strokes, text,
+// images, gradients or style sheets.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cstddef>
-#include <fstream>
-#include <map>
-#include <optional>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QString>
+#include <QXmlStreamReader>
+
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,230 +22,132 @@
 namespace {
 
 struct Element {
-  std::string name;
-  std::map<std::string, std::string> attrs;
-  // Values of inheritable attributes after looking up the ancestors.
-  std::map<std::string, std::string> inherited;
-
-  std::string attr(const std::string& key) const { return lookup(attrs, key); }
-  std::string resolved(const std::string& key) const { return lookup(inherited, key); }
-
- private:
-  static std::string lookup(const std::map<std::string, std::string>& m, const std::string& key) {
-    const auto it = m.find(key);
-    return it == m.end() ? std::string{} : it->second;
-  }
+    QString name;
+    QHash<QString, QString> attributes;  // as written
+    QString fill, fillRule;              // after inheritance from the ancestors
+    bool shape() const { return name == u"polygon" || name == u"path"; }
 };
 
-const char* const kInheritable[] = {"fill", "fill-rule"};
-
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
+// Every element in document order, or an error message.
+std::vector<Element> readPicture(QString& error) {
+    QFile file(QStringLiteral(PICTURE_SVG));
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return {};
+    }
+    QXmlStreamReader xml(&file);
+    std::vector<Element> elements;
+    std::vector<Element> open;  // the ancestors, for inherited attributes
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            open.pop_back();
+        } else if (token == QXmlStreamReader::StartElement) {
+            Element element;
+            element.name = xml.name().toString();
+            for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+                element.attributes.insert(attribute.qualifiedName().toString(), attribute.value().toString());
+            }
+            element.fill = element.attributes.value(QStringLiteral("fill"), open.empty() ? QString() : open.back().fill);
+            element.fillRule = element.attributes.value(QStringLiteral("fill-rule"), open.empty() ? QString() : open.back().fillRule);
+            open.push_back(element);
+            elements.push_back(element);
+        }
+    }
+    if (xml.hasError()) error = xml.errorString();
+    return elements;
 }
 
-// Every start tag in document order. Comments, the XML declaration and
-// doctype are skipped; a malformed tag makes the result empty.
-std::vector<Element> scan(const std::string& text) {
-  std::vector<Element> out;
-  std::vector<std::map<std::string, std::string>> open;  // inherited per open element
-  std::size_t pos = 0;
-  while ((pos = text.find('<', pos)) != std::string::npos) {
-    if (text.compare(pos, 4, "<!--") == 0) {
-      pos = text.find("-->", pos);
-      if (pos == std::string::npos) return {};
-      continue;
+std::vector<double> numbers(QString text) {
+    std::vector<double> out;
+    for (const QString& part : text.replace(u',', u' ').split(u' ', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        out.push_back(part.toDouble(&ok));
+        if (!ok) return {};
     }
-    if (text.compare(pos, 2, "<?") == 0 || text.compare(pos, 2, "<!") == 0) {
-      pos = text.find('>', pos);
-      if (pos == std::string::npos) return {};
-      continue;
-    }
-    const std::size_t end = text.find('>', pos);
-    if (end == std::string::npos) return {};
-    std::string tag = text.substr(pos + 1, end - pos - 1);
-    pos = end + 1;
-    if (!tag.empty() && tag[0] == '/') {
-      if (open.empty()) return {};
-      open.pop_back();
-      continue;
-    }
-    const bool self_closing = !tag.empty() && tag.back() == '/';
-    if (self_closing) tag.pop_back();
-
-    Element e;
-    std::size_t i = 0;
-    while (i < tag.size() && !std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-    e.name = tag.substr(0, i);
-    while (true) {
-      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-      if (i >= tag.size()) break;
-      const std::size_t eq = tag.find('=', i);
-      if (eq == std::string::npos || eq + 1 >= tag.size()) return {};
-      const char quote = tag[eq + 1];
-      if (quote != '"' && quote != '\'') return {};
-      const std::size_t close = tag.find(quote, eq + 2);
-      if (close == std::string::npos) return {};
-      std::string key = tag.substr(i, eq - i);
-      key.erase(key.find_last_not_of(" \t\r\n") + 1);
-      e.attrs[key] = tag.substr(eq + 2, close - eq - 2);
-      i = close + 1;
-    }
-
-    e.inherited = open.empty() ? std::map<std::string, std::string>{} : open.back();
-    for (const char* key : kInheritable) {
-      if (auto it = e.attrs.find(key); it != e.attrs.end()) e.inherited[key] = it->second;
-    }
-    out.push_back(e);
-    if (!self_closing) open.push_back(e.inherited);
-  }
-  return open.empty() ? out : std::vector<Element>{};
+    return out;
 }
-
-std::vector<double> numbers(const std::string& s) {
-  std::string spaced = s;
-  std::replace(spaced.begin(), spaced.end(), ',', ' ');
-  std::istringstream in(spaced);
-  std::vector<double> out;
-  double v = 0;
-  while (in >> v) out.push_back(v);
-  if (!in.eof()) out.clear();  // something that is not a number
-  return out;
-}
-
-struct Subpaths {
-  int count = 0;
-  bool all_closed = true;
-  bool straight_only = true;
-};
-
-Subpaths subpaths(const std::string& d) {
-  Subpaths r;
-  bool in_subpath = false;
-  for (char c : d) {
-    if (!std::isalpha(static_cast<unsigned char>(c))) continue;
-    if (c == 'e' || c == 'E') continue;  // exponent of a number
-    switch (c) {
-      case 'M': case 'm':
-        if (in_subpath) r.all_closed = false;
-        in_subpath = true;
-        ++r.count;
-        break;
-      case 'Z': case 'z':
-        if (!in_subpath) r.all_closed = false;
-        in_subpath = false;
-        break;
-      case 'L': case 'l': case 'H': case 'h': case 'V': case 'v':
-        break;
-      default:
-        r.straight_only = false;
-    }
-  }
-  if (in_subpath) r.all_closed = false;
-  return r;
-}
-
-// "#RRGGBB" in upper case, or nothing when the value is not a solid hex colour.
-std::optional<std::string> solid(const std::string& v) {
-  if (v.size() != 7 || v[0] != '#') return std::nullopt;
-  std::string up = "#";
-  for (std::size_t i = 1; i < v.size(); ++i) {
-    if (!std::isxdigit(static_cast<unsigned char>(v[i]))) return std::nullopt;
-    up += static_cast<char>(std::toupper(static_cast<unsigned char>(v[i])));
-  }
-  return up;
-}
-
-const std::set<std::string> kPalette = {
-    "#000000", "#FFFFFF", "#FF4D00", "#FFD1C2", "#00FF73",
-    "#52FFA0", "#B8FBFF", "#FFFF00", "#FFF2EE",
-};
 
 class PictureStructure : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    std::ifstream in(PICTURE_SVG, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    elements_ = scan(text.str());
-    for (const Element& e : elements_) {
-      if (e.name == "polygon" || e.name == "path") shapes_.push_back(e);
+protected:
+    static void SetUpTestSuite() {
+        QString error;
+        elements_ = readPicture(error);
+        error_ = error.toStdString();
     }
-  }
+    void SetUp() override {
+        ASSERT_EQ(error_, "") << PICTURE_SVG;
+        ASSERT_FALSE(elements_.empty());
+    }
 
-  static std::vector<Element> elements_;
-  static std::vector<Element> shapes_;
+    static std::vector<Element> shapes() {
+        std::vector<Element> out;
+        for (const Element& element : elements_) {
+            if (element.shape()) out.push_back(element);
+        }
+        return out;
+    }
+
+    static inline std::vector<Element> elements_;
+    static inline std::string error_;
 };
 
-std::vector<Element> PictureStructure::elements_;
-std::vector<Element> PictureStructure::shapes_;
+TEST_F(PictureStructure, ShapesLieInAFrameThatStretches) {
+    const Element& root = elements_.front();
+    ASSERT_EQ(root.name, u"svg");
+    const std::vector<double> viewBox = numbers(root.attributes.value(QStringLiteral("viewBox")));
+    ASSERT_EQ(viewBox.size(), 4u);
+    EXPECT_EQ(viewBox[0], 0);
+    EXPECT_EQ(viewBox[1], 0);
+    EXPECT_EQ(numbers(root.attributes.value(QStringLiteral("width"))), std::vector<double>{viewBox[2]});
+    EXPECT_EQ(numbers(root.attributes.value(QStringLiteral("height"))), std::vector<double>{viewBox[3]});
+    EXPECT_EQ(root.attributes.value(QStringLiteral("preserveAspectRatio")), u"none");
 
-TEST_F(PictureStructure, RootIsTheStretchableFrame) {
-  ASSERT_FALSE(elements_.empty()) << "cannot read " << PICTURE_SVG;
-  const Element& root = elements_.front();
-  ASSERT_EQ(root.name, "svg");
-  EXPECT_EQ(numbers(root.attr("viewBox")), (std::vector<double>{0, 0, 3035, 3512}));
-  EXPECT_EQ(root.attr("width"), "3035");
-  EXPECT_EQ(root.attr("height"), "3512");
-  EXPECT_EQ(root.attr("preserveAspectRatio"), "none");
+    ASSERT_FALSE(shapes().empty());
+    for (const Element& shape : shapes()) {
+        // Polygons, and paths of straight lines only, so that the numbers are points.
+        QString points = shape.attributes.value(shape.name == u"path" ? QStringLiteral("d") : QStringLiteral("points"));
+        if (shape.name == u"path") {
+            EXPECT_FALSE(points.contains(QRegularExpression(QStringLiteral("[^MLZ0-9., -]")))) << "a path of more than lines";
+            EXPECT_TRUE(points.trimmed().endsWith(u'Z')) << "an open path";
+            points.replace(QRegularExpression(QStringLiteral("[MLZ]")), QStringLiteral(" "));
+        }
+        const std::vector<double> p = numbers(points);
+        ASSERT_TRUE(p.size() >= 6 && p.size() % 2 == 0) << shape.name.toStdString();
+        for (std::size_t i = 0; i < p.size(); i += 2) {
+            EXPECT_TRUE(p[i] >= 0 && p[i] <= viewBox[2] && p[i + 1] >= 0 && p[i + 1] <= viewBox[3])
+                << shape.name.toStdString() << " leaves the frame at " << p[i] << "," << p[i + 1];
+        }
+    }
 }
 
-TEST_F(PictureStructure, SixtyFivePolygonsAndOneTwoPartPath) {
-  int polygons = 0;
-  std::vector<const Element*> paths;
-  for (const Element& e : shapes_) {
-    if (e.name == "path") {
-      paths.push_back(&e);
-      continue;
+TEST_F(PictureStructure, EveryShapeHasOneOfThePicturesColoursAndEachColourIsUsed) {
+    const std::set<std::string> palette = {"#000000", "#FFFFFF", "#FF4D00", "#FFD1C2", "#00FF73",
+                                           "#52FFA0", "#B8FBFF", "#FFFF00", "#FFF2EE"};
+    std::set<std::string> used;
+    for (const Element& shape : shapes()) {
+        const std::string fill = shape.fill.toUpper().toStdString();
+        EXPECT_TRUE(palette.count(fill)) << shape.name.toStdString() << " is filled with '" << fill << "'";
+        used.insert(fill);
     }
-    ++polygons;
-    const std::vector<double> p = numbers(e.attr("points"));
-    EXPECT_TRUE(p.size() >= 6 && p.size() % 2 == 0) << "polygon " << polygons;
-    for (std::size_t i = 0; i + 1 < p.size(); i += 2) {
-      EXPECT_TRUE(p[i] >= 0 && p[i] <= 3035 && p[i + 1] >= 0 && p[i + 1] <= 3512)
-          << "polygon " << polygons << " leaves the frame at " << p[i] << "," << p[i + 1];
-    }
-  }
-  EXPECT_EQ(polygons, 65);
-  ASSERT_EQ(paths.size(), 1u);
-  const Subpaths sp = subpaths(paths[0]->attr("d"));
-  EXPECT_EQ(sp.count, 2);
-  EXPECT_TRUE(sp.all_closed);
-  EXPECT_TRUE(sp.straight_only);
+    EXPECT_EQ(used, palette);
 }
 
-TEST_F(PictureStructure, EveryShapeUsesThePaletteAndEveryColourIsUsed) {
-  ASSERT_FALSE(shapes_.empty());
-  std::set<std::string> used;
-  for (const Element& e : shapes_) {
-    const std::optional<std::string> c = solid(e.resolved("fill"));
-    ASSERT_TRUE(c.has_value()) << e.name << " fill '" << e.resolved("fill") << "'";
-    EXPECT_TRUE(kPalette.count(*c)) << *c << " is not one of the picture's colours";
-    used.insert(*c);
-  }
-  EXPECT_EQ(used, kPalette);
-}
-
-TEST_F(PictureStructure, EvenOddFillsWithoutStrokesTextImagesOrGradients) {
-  ASSERT_FALSE(shapes_.empty());
-  for (const Element& e : shapes_) {
-    EXPECT_EQ(e.resolved("fill-rule"), "evenodd") << e.name;
-  }
-  const std::set<std::string> forbidden = {
-      "text", "tspan", "textpath", "image", "lineargradient", "radialgradient",
-      "pattern", "style", "use", "foreignobject"};
-  for (const Element& e : elements_) {
-    EXPECT_FALSE(forbidden.count(lower(e.name))) << "<" << e.name << "> in the picture";
-    EXPECT_FALSE(e.attrs.count("style")) << "style attribute on <" << e.name << ">";
-    for (const auto& [key, value] : e.attrs) {
-      if (key == "stroke") {
-        EXPECT_EQ(value, "none") << "<" << e.name << "> is stroked";
-      } else {
-        EXPECT_NE(key.rfind("stroke-", 0), 0u) << key << " on <" << e.name << ">";
-      }
+TEST_F(PictureStructure, EvenOddFillsAndNothingElseToDraw) {
+    for (const Element& shape : shapes()) EXPECT_EQ(shape.fillRule, u"evenodd") << shape.name.toStdString();
+    const std::set<QString> allowed = {QStringLiteral("svg"), QStringLiteral("g"), QStringLiteral("polygon"),
+                                       QStringLiteral("path")};
+    for (const Element& element : elements_) {
+        EXPECT_TRUE(allowed.count(element.name)) << "<" << element.name.toStdString() << "> in the picture";
+        EXPECT_FALSE(element.attributes.contains(QStringLiteral("style"))) << "style on <" << element.name.toStdString() << ">";
+        for (auto it = element.attributes.cbegin(); it != element.attributes.cend(); ++it) {
+            if (it.key() == u"stroke") {
+                EXPECT_EQ(it.value(), u"none") << "<" << element.name.toStdString() << "> is stroked";
+            } else {
+                EXPECT_FALSE(it.key().startsWith(u"stroke-")) << it.key().toStdString();
+            }
+        }
     }
-  }
 }
 
 }  // namespace

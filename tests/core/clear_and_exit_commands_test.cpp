@@ -1,30 +1,30 @@
 #include <gtest/gtest.h>
 
-#include "recording_form.h"
+#include "support/stand_in_form.h"
 
 namespace {
 
-using core::Field;
+using testing_support::FieldTexts;
 using testing_support::MessageCall;
-using testing_support::RecordingForm;
+using testing_support::StandInForm;
 
 const MessageCall kLeave{u"Вы покидаете меня?:-(", 36, u"Выход"};
 const MessageCall kFarewell{u"До скорой встречи!", 0, std::nullopt};
 
 TEST(Clear, EmptiesXYAndTheResultInOrder) {
+    const FieldTexts headings{.trigonometryHeading = u"тригонометрические функции", .conversionHeading = u"перевод чисел"};
     for (bool alreadyEmpty : {false, true}) {
-        RecordingForm form;
+        FieldTexts texts = headings;
         if (!alreadyEmpty) {
-            form.text(Field::X) = u"12";
-            form.text(Field::Y) = u"3";
-            form.text(Field::Result) = u"15";
+            texts.x = u"12";
+            texts.y = u"3";
+            texts.result = u"15";
         }
-        EXPECT_FALSE(form.click("Command11"));
+        StandInForm form(texts);
+        EXPECT_FALSE(form.click(u"очистить"));
         EXPECT_TRUE(form.reads().empty());
-        EXPECT_EQ(form.writes(), (std::vector<Field>{Field::X, Field::Y, Field::Result}));
-        for (Field field : {Field::X, Field::Y, Field::Result}) EXPECT_EQ(form.text(field), u"");
-        EXPECT_EQ(form.text(Field::TrigonometryHeading), u"тригонометрические функции");
-        EXPECT_EQ(form.text(Field::ConversionHeading), u"перевод чисел");
+        EXPECT_EQ(form.writes(), (std::vector{core::Field::X, core::Field::Y, core::Field::Result}));
+        EXPECT_EQ(form.texts, headings);
     }
 }
 
@@ -40,15 +40,14 @@ TEST(Exit, AsksThenSaysFarewellOnYesAndEndsOnEitherAnswer) {
         {0, {kLeave}},
     };
     for (const Path& path : paths) {
-        RecordingForm form;
-        form.text(Field::X) = u"1";
-        const auto before = form.texts();
+        StandInForm form({.x = u"1"});
+        const FieldTexts before = form.texts;
         form.answerNextWith(path.answer);
-        EXPECT_TRUE(form.click("Command1")) << path.answer;
-        EXPECT_EQ(form.messages, path.boxes) << path.answer;
-        EXPECT_EQ(form.events.back().kind, RecordingForm::Kind::End);
+        EXPECT_TRUE(form.click(u"До свидания!")) << path.answer;
+        EXPECT_EQ(form.messages(), path.boxes) << path.answer;
+        EXPECT_EQ(form.events().back().kind, StandInForm::Kind::End);
         EXPECT_TRUE(form.reads().empty());
-        EXPECT_EQ(form.texts(), before);
+        EXPECT_EQ(form.texts, before);
     }
 }
 

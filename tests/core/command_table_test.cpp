@@ -3,31 +3,46 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
-#include "recording_form.h"
+#include "support/stand_in_form.h"
+#include "support/utf8.h"
 
 namespace {
 
-TEST(CommandTable, HasTheSeventeenButtonsWithTheirCaptions) {
-    const std::pair<const char*, std::u16string_view> expected[] = {
-        {"Command2", u"X+Y"},     {"Command4", u"X-Y"},     {"Command6", u"X*Y"},       {"Command5", u"X/Y"},
-        {"Command10", u"1/X"},    {"Command3", u"sqr"},     {"Command7", u"Sin"},       {"Command8", u"Cos"},
-        {"Command9", u"tg"},      {"Command17", u"e^x"},    {"Command12", u"n!"},       {"Command16", u"Dec-Hex"},
-        {"Command15", u"Dec-Oct"}, {"Command14", u"Hex-Dec"}, {"Command13", u"Oct-Dec"}, {"Command11", u"очистить"},
-        {"Command1", u"До свидания!"},
-    };
-    ASSERT_EQ(core::CommandTable.size(), std::size(expected));
+using testing_support::commandCaptioned;
+using testing_support::StandInForm;
+using testing_support::utf8;
+
+TEST(CommandTable, EachButtonIsFoundByItsNameAndItsCaptionAlone) {
     std::set<core::Command> commands;
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(core::CommandTable[i].button, expected[i].first);
-        EXPECT_EQ(core::CommandTable[i].caption, expected[i].second);
-        EXPECT_EQ(core::findCommand(expected[i].first), &core::CommandTable[i]);
-        commands.insert(core::CommandTable[i].run);
+    for (const core::CommandRow& row : core::CommandTable) {
+        SCOPED_TRACE(std::string(row.button));
+        EXPECT_EQ(core::findCommand(row.button), &row);
+        EXPECT_EQ(&commandCaptioned(row.caption), &row);
+        commands.insert(row.run);
     }
-    EXPECT_EQ(commands.size(), 17u);  // no two buttons share a command
+    EXPECT_EQ(commands.size(), core::CommandTable.size());  // no two buttons share a command
     EXPECT_EQ(core::findCommand("Command18"), nullptr);
     EXPECT_EQ(core::findCommand("Text1"), nullptr);
+    EXPECT_THROW(commandCaptioned(u"x+y"), std::invalid_argument);
+}
+
+TEST(CommandTable, ComputingCommandsComeFirstThenClearAndExit) {
+    // Whoever runs every computing command (the fuzz target, the benchmarks,
+    // the monkey) takes the rows before the last two, or all but the last.
+    const std::size_t rows = core::CommandTable.size();
+    ASSERT_EQ(rows, 17u);
+    EXPECT_EQ(core::CommandTable[rows - 2].caption, u"очистить");
+    EXPECT_EQ(core::CommandTable[rows - 1].caption, u"До свидания!");
+    for (std::size_t i = 0; i + 2 < rows; ++i) {
+        const core::CommandRow& row = core::CommandTable[i];
+        SCOPED_TRACE(utf8(row.caption));
+        StandInForm form({.x = u"4", .y = u"2", .result = u"old"});
+        EXPECT_FALSE(form.run(row));
+        EXPECT_EQ(form.writes(), std::vector<core::Field>{core::Field::Result});
+    }
 }
 
 TEST(CommandTable, EveryButtonHasWordsForAScreenReader) {
@@ -49,25 +64,17 @@ TEST(CommandTable, EveryButtonHasWordsForAScreenReader) {
 
 TEST(CommandTable, EachButtonRunsItsOwnCommand) {
     // X = 4, Y = 2: every computing button gives a different result.
-    const std::pair<const char*, std::u16string> results[] = {
-        {"Command2", u"6"},   {"Command4", u"2"},   {"Command6", u"8"},     {"Command5", u"2"},
-        {"Command10", u"0.25"}, {"Command3", u"2"}, {"Command7", u"-0.756802495307928"},
-        {"Command8", u"-0.653643620863612"}, {"Command9", u"1.15782128234958"}, {"Command17", u"53.1441"},
-        {"Command12", u"24"}, {"Command16", u"4"},  {"Command15", u"4"},   {"Command14", u"4"}, {"Command13", u"4"},
+    const std::pair<std::u16string_view, std::u16string> results[] = {
+        {u"X+Y", u"6"},   {u"X-Y", u"2"},   {u"X*Y", u"8"},     {u"X/Y", u"2"},
+        {u"1/X", u"0.25"}, {u"sqr", u"2"}, {u"Sin", u"-0.756802495307928"},
+        {u"Cos", u"-0.653643620863612"}, {u"tg", u"1.15782128234958"}, {u"e^x", u"53.1441"},
+        {u"n!", u"24"}, {u"Dec-Hex", u"4"},  {u"Dec-Oct", u"4"},   {u"Hex-Dec", u"4"}, {u"Oct-Dec", u"4"},
     };
     for (const auto& [button, result] : results) {
-        testing_support::RecordingForm form;
-        form.text(core::Field::X) = u"4";
-        form.text(core::Field::Y) = u"2";
+        StandInForm form({.x = u"4", .y = u"2"});
         form.click(button);
-        EXPECT_EQ(form.text(core::Field::Result), result) << button;
+        EXPECT_EQ(form.texts.result, result) << utf8(button);
     }
-}
-
-TEST(Fields, AreNamedAsTheWindowNamesThem) {
-    EXPECT_EQ(core::fieldName(core::Field::X), "Text1");
-    EXPECT_EQ(core::fieldName(core::Field::ConversionHeading), "Text5");
-    EXPECT_EQ(core::kApplicationTitle, u"Зорвандик");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // arbitrary texts in the five fields, run through a stand-in window.
 //
 // Input: the first byte picks the command (its value modulo 16 indexes the
-// sixteen rows before "Command1"; '@' is "X+Y", 'A' "X-Y", ... 'O' "очистить").
+// sixteen rows before "До свидания!"; '@' is "X+Y", 'A' "X-Y", ... 'O' "очистить").
 // The rest holds the texts of X, Y, the result and the two headings, parted
 // by the byte 0x1F (ASCII unit separator) and decoded as fuzz_support.h says;
 // missing fields are empty.
@@ -24,7 +24,6 @@
 //     (x op y, or the floating-point error where it is not finite), the factorial
 //     (the product 1 * 2 * ... * floor(X), or Overflow beyond 170) and Dec-Hex /
 //     Dec-Oct (the digits read back give X rounded to the nearest whole number).
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +41,8 @@
 #include "runtime/number_to_text.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_to_number.h"
+#include "support/stand_in_form.h"
+#include "support/utf8.h"
 
 namespace {
 
@@ -53,73 +54,26 @@ using runtime::RunTimeError;
 // the 171st product overflows. The other commands read at most three times.
 constexpr int kMostReadings = 171;
 
-using Texts = std::array<std::u16string, 5>;
-
-std::u16string& at(Texts& texts, Field field) { return texts[static_cast<std::size_t>(field)]; }
-
-struct Box {
-    std::u16string prompt;
-    core::MessageStyle style;
-    std::optional<std::u16string> title;
-};
-
-// Holds the five texts, answers every box with OK and notes what the command did.
-class StandInWindow final : public core::FormSurface {
-public:
-    explicit StandInWindow(Texts texts) : texts_(std::move(texts)) {}
-
-    std::u16string readText(Field field) override {
-        if (++readings_ > kMostReadings) {
-            fuzz::finding("more than " + std::to_string(kMostReadings) + " readings of the fields: the command does not end");
-        }
-        read_.push_back(field);
-        return at(texts_, field);
-    }
-    void replaceText(Field field, std::u16string_view text) override {
-        written_.push_back(field);
-        at(texts_, field) = std::u16string(text);
-    }
-    core::MessageAnswer showMessage(std::u16string_view prompt, core::MessageStyle style,
-                                    std::optional<std::u16string_view> title) override {
-        boxes_.push_back({std::u16string(prompt), style,
-                          title ? std::optional<std::u16string>(std::u16string(*title)) : std::nullopt});
-        return core::kAnswerOk;
-    }
-    [[noreturn]] void endProgram() override { fuzz::finding("a command other than the exit command ended the program"); }
-
-    const Texts& texts() const { return texts_; }
-    const std::vector<Field>& read() const { return read_; }
-    const std::vector<Field>& written() const { return written_; }
-    const std::vector<Box>& boxes() const { return boxes_; }
-
-private:
-    Texts texts_;
-    int readings_ = 0;
-    std::vector<Field> read_;
-    std::vector<Field> written_;
-    std::vector<Box> boxes_;
-};
-
 using fuzz::Reading;
 using fuzz::describe;
 using fuzz::read;
+using testing_support::FieldTexts;
+using testing_support::StandInForm;
 
 // The texts, for a finding's message.
-std::string describe(const Texts& texts) {
+std::string describe(const FieldTexts& texts) {
     std::string out;
-    for (Field field : core::kAllFields) {
-        out += std::string(core::fieldName(field)) + "=\"" + fuzz::printable(texts[static_cast<std::size_t>(field)]) + "\" ";
-    }
+    for (Field field : core::kAllFields) out += std::string(core::fieldName(field)) + "=\"" + fuzz::printable(texts[field]) + "\" ";
     return out;
 }
 
-Texts decodeFields(const std::uint8_t* data, std::size_t size) {
-    Texts texts;
+FieldTexts decodeFields(const std::uint8_t* data, std::size_t size) {
+    FieldTexts texts;
     std::size_t field = 0;
     std::size_t begin = 0;
     for (std::size_t i = 0; i <= size; ++i) {
-        if (i == size || (data[i] == 0x1F && field + 1 < texts.size())) {
-            texts[field++] = fuzz::decodeText(data + begin, i - begin);
+        if (i == size || (data[i] == 0x1F && field + 1 < core::kAllFields.size())) {
+            texts[core::kAllFields[field++]] = fuzz::decodeText(data + begin, i - begin);
             begin = i + 1;
             if (i == size) break;
         }
@@ -127,7 +81,7 @@ Texts decodeFields(const std::uint8_t* data, std::size_t size) {
     return texts;
 }
 
-std::string name(const core::CommandRow& row) { return std::string(row.button); }
+std::string name(const core::CommandRow& row) { return testing_support::utf8(row.caption); }
 
 // Expected result texts where an independent computation is cheap; nullopt
 // where the command has none here, or the operands do not read as numbers.
@@ -136,23 +90,23 @@ struct Expected {
     std::optional<ErrorNumber> error;    // or the error
 };
 
-std::optional<Expected> arithmeticExpectation(std::string_view button, const Texts& before) {
-    const Reading y = read(before[1]);
-    const Reading x = read(before[0]);
+std::optional<Expected> arithmeticExpectation(std::u16string_view button, const FieldTexts& before) {
+    const Reading y = read(before.y);
+    const Reading x = read(before.x);
     if (!y.value || !x.value) return std::nullopt;
     double result;
-    if (button == "Command2") result = *x.value + *y.value;
-    else if (button == "Command4") result = *x.value - *y.value;
-    else if (button == "Command6") result = *x.value * *y.value;
-    else if (button == "Command5" && *y.value != 0) result = *x.value / *y.value;
-    else if (button == "Command10" && *x.value != 0) result = 1.0 / *x.value;
+    if (button == u"X+Y") result = *x.value + *y.value;
+    else if (button == u"X-Y") result = *x.value - *y.value;
+    else if (button == u"X*Y") result = *x.value * *y.value;
+    else if (button == u"X/Y" && *y.value != 0) result = *x.value / *y.value;
+    else if (button == u"1/X" && *x.value != 0) result = 1.0 / *x.value;
     else return std::nullopt;
     if (!std::isfinite(result)) return Expected{std::nullopt, ErrorNumber::FloatingPoint};
     return Expected{runtime::textFromNumber(result), std::nullopt};
 }
 
-std::optional<Expected> factorialExpectation(const Texts& before) {
-    const Reading x = read(before[0]);
+std::optional<Expected> factorialExpectation(const FieldTexts& before) {
+    const Reading x = read(before.x);
     if (!x.value) return std::nullopt;
     double product = 1;
     for (int k = 1; k <= *x.value; ++k) {
@@ -162,40 +116,44 @@ std::optional<Expected> factorialExpectation(const Texts& before) {
     return Expected{runtime::textFromNumber(product), std::nullopt};
 }
 
-void checkCommand(const core::CommandRow& row, const Texts& before) {
-    StandInWindow window(before);
+void checkCommand(const core::CommandRow& row, const FieldTexts& before) {
+    StandInForm window(before);
+    window.limitReadings(kMostReadings);
     std::optional<ErrorNumber> raised;  // the number of the error that the command raised
     try {
-        row.run(window);
+        if (window.run(row)) fuzz::finding("a command other than the exit command ended the program");
     } catch (const RunTimeError& error) {
         raised = error.number();
+    } catch (const testing_support::TooManyReadings&) {
+        fuzz::finding(name(row) + " read the fields more than " + std::to_string(kMostReadings) + " times: it does not end, on " + describe(before));
     } catch (const std::exception& other) {
         fuzz::finding(name(row) + " threw " + other.what() + ", not a RunTimeError, on " + describe(before));
     } catch (...) {
         fuzz::finding(name(row) + " threw something that is not a RunTimeError, on " + describe(before));
     }
 
-    const Texts& after = window.texts();
+    const FieldTexts& after = window.texts;
     const std::string context = name(row) + " on " + describe(before) + "-> " + describe(after);
-    const std::string_view button = row.button;
-    auto unchanged = [&](Field field) { return after[static_cast<std::size_t>(field)] == before[static_cast<std::size_t>(field)]; };
+    const std::u16string_view button = row.caption;
+    auto unchanged = [&](Field field) { return after[field] == before[field]; };
     auto allUnchanged = [&] { return after == before; };
 
-    if (button == "Command11") {
+    if (button == u"очистить") {
         if (raised) fuzz::finding("the clear command raised an error: " + context);
-        if (!after[0].empty() || !after[1].empty() || !after[2].empty()) fuzz::finding("the clear command left text in X, Y or the result: " + context);
+        if (!after.x.empty() || !after.y.empty() || !after.result.empty()) fuzz::finding("the clear command left text in X, Y or the result: " + context);
         if (!unchanged(Field::TrigonometryHeading) || !unchanged(Field::ConversionHeading)) fuzz::finding("the clear command changed a heading: " + context);
-        if (!window.boxes().empty()) fuzz::finding("the clear command showed a box: " + context);
-        if (!window.read().empty()) fuzz::finding("the clear command read a field: " + context);
+        if (!window.messages().empty()) fuzz::finding("the clear command showed a box: " + context);
+        if (!window.reads().empty()) fuzz::finding("the clear command read a field: " + context);
         return;
     }
 
     // A computing command from here on.
-    for (Field field : window.read()) {
+    for (Field field : window.reads()) {
         if (field != Field::X && field != Field::Y) fuzz::finding("read " + std::string(core::fieldName(field)) + ": " + context);
     }
-    if (window.written().size() > 1) fuzz::finding("wrote more than once: " + context);
-    for (Field field : window.written()) {
+    const std::vector<Field> written = window.writes();
+    if (written.size() > 1) fuzz::finding("wrote more than once: " + context);
+    for (Field field : written) {
         if (field != Field::Result) fuzz::finding("wrote " + std::string(core::fieldName(field)) + ": " + context);
     }
     for (Field field : {Field::X, Field::Y, Field::TrigonometryHeading, Field::ConversionHeading}) {
@@ -203,22 +161,19 @@ void checkCommand(const core::CommandRow& row, const Texts& before) {
     }
 
     // Boxes: which command may show which warning, and when.
-    const bool guarded = button == "Command5" || button == "Command10" || button == "Command3";
-    if (window.boxes().size() > 1) fuzz::finding("showed more than one box: " + context);
+    const bool guarded = button == u"X/Y" || button == u"1/X" || button == u"sqr";
+    if (window.messages().size() > 1) fuzz::finding("showed more than one box: " + context);
     if (guarded) {
-        const Reading operand = read(button == "Command5" ? before[1] : before[0]);
-        const bool due = operand.value && (button == "Command3" ? *operand.value < 0 : *operand.value == 0);
-        if (due != !window.boxes().empty()) fuzz::finding(std::string(due ? "showed no" : "showed a") + " warning, the operand being " + describe(operand) + ": " + context);
+        const Reading operand = read(button == u"X/Y" ? before.y : before.x);
+        const bool due = operand.value && (button == u"sqr" ? *operand.value < 0 : *operand.value == 0);
+        if (due != !window.messages().empty()) fuzz::finding(std::string(due ? "showed no" : "showed a") + " warning, the operand being " + describe(operand) + ": " + context);
         if (!operand.value && raised != operand.error) fuzz::finding("the operand raises " + describe(operand) + ", the command did not: " + context);
     }
-    if (!window.boxes().empty()) {
+    if (!window.messages().empty()) {
         if (!guarded) fuzz::finding("a box from a command that shows none: " + context);
-        const core::MessageBoxText& warning = button == "Command3" ? core::kNoRootsWarning : core::kDivisionWarning;
-        const Box& box = window.boxes().front();
-        if (box.prompt != warning.prompt || box.style != warning.style ||
-            box.title != (warning.title ? std::optional<std::u16string>(std::u16string(*warning.title)) : std::nullopt)) {
-            fuzz::finding("the wrong box \"" + fuzz::printable(box.prompt) + "\": " + context);
-        }
+        const core::MessageBoxText& warning = button == u"sqr" ? core::kNoRootsWarning : core::kDivisionWarning;
+        const testing_support::MessageCall& box = window.messages().front();
+        if (box != testing_support::callOf(warning)) fuzz::finding("the wrong box \"" + fuzz::printable(box.prompt) + "\": " + context);
         if (raised) fuzz::finding("raised an error after its warning: " + context);
         if (!allUnchanged()) fuzz::finding("a warning box, yet a field changed: " + context);
         return;
@@ -226,24 +181,24 @@ void checkCommand(const core::CommandRow& row, const Texts& before) {
 
     if (raised) {
         if (!allUnchanged()) fuzz::finding("raised error " + std::to_string(static_cast<int>(*raised)) + ", yet a field changed: " + context);
-    } else if (window.written().empty()) {
+    } else if (written.empty()) {
         fuzz::finding("returned without a result, a box or an error: " + context);
     }
 
     // The result: its old text, or a well-formed number text that reads back.
-    const std::u16string& result = after[2];
-    if (!window.written().empty()) {
-        const bool digits = button == "Command16" || button == "Command15";
+    const std::u16string& result = after.result;
+    if (!written.empty()) {
+        const bool digits = button == u"Dec-Hex" || button == u"Dec-Oct";
         if (digits) {
-            const std::u16string_view allowed = button == "Command16" ? u"0123456789ABCDEF" : u"01234567";
+            const std::u16string_view allowed = button == u"Dec-Hex" ? u"0123456789ABCDEF" : u"01234567";
             const std::u16string_view magnitude = std::u16string_view(result).substr(!result.empty() && result[0] == u'-' ? 1 : 0);
             if (magnitude.empty() || magnitude.find_first_not_of(allowed) != std::u16string_view::npos ||
                 (magnitude.size() > 1 && magnitude[0] == u'0')) {
                 fuzz::finding("the result is no digit text: " + context);
             }
             if (result == u"-0") fuzz::finding("the result is a negative zero: " + context);
-            const Reading back = read((button == "Command16" ? u"&H" : u"&O") + result);
-            const Reading x = read(before[0]);
+            const Reading back = read((button == u"Dec-Hex" ? u"&H" : u"&O") + result);
+            const Reading x = read(before.x);
             if (!back.value) fuzz::finding("the result does not read back, " + describe(back) + ": " + context);
             if (x.value && *back.value != std::nearbyint(*x.value)) {
                 fuzz::finding("the digits read back give " + describe(back) + ", X rounded is not that: " + context);
@@ -257,9 +212,9 @@ void checkCommand(const core::CommandRow& row, const Texts& before) {
     }
 
     std::optional<Expected> expected;
-    if (button == "Command2" || button == "Command4" || button == "Command6" || button == "Command5" || button == "Command10") {
+    if (button == u"X+Y" || button == u"X-Y" || button == u"X*Y" || button == u"X/Y" || button == u"1/X") {
         expected = arithmeticExpectation(button, before);
-    } else if (button == "Command12") {
+    } else if (button == u"n!") {
         expected = factorialExpectation(before);
     }
     if (expected) {
@@ -279,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr std::size_t kCommands = core::CommandTable.size() - 1;  // all but the exit command
     static_assert(core::CommandTable.size() == 17);
     const core::CommandRow& row = core::CommandTable[data[0] % kCommands];
-    if (row.button == "Command1") fuzz::finding("the table's last row is not the exit command");
+    if (row.caption == u"До свидания!") fuzz::finding("the table's last row is not the exit command");
     checkCommand(row, decodeFields(data + 1, size - 1));
     return 0;
 }

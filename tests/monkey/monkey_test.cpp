@@ -37,8 +37,8 @@
 
 #include "core/command_table.h"
 #include "core/form_surface.h"
-#include "recording_form.h"
 #include "runtime/run_time_error.h"
+#include "support/stand_in_form.h"
 #include "window/form1.h"
 #include "window/qt_text.h"
 
@@ -109,22 +109,22 @@ private:
 
 // What the engine alone does with a button's command on the given texts.
 struct EngineOutcome {
-    std::array<std::u16string, 5> texts;
+    testing_support::FieldTexts texts;
     std::vector<testing_support::MessageCall> messages;
     std::optional<runtime::RunTimeError> error;
 };
 
 EngineOutcome runOnEngine(const core::CommandRow& row, const std::array<QString, 5>& texts) {
-    testing_support::RecordingForm standIn;
-    for (core::Field field : core::kAllFields) standIn.text(field) = texts[static_cast<std::size_t>(field)].toStdU16String();
+    testing_support::StandInForm standIn;
+    for (core::Field field : core::kAllFields) standIn.texts[field] = texts[static_cast<std::size_t>(field)].toStdU16String();
     EngineOutcome outcome;
     try {
-        standIn.click(row.button);
+        standIn.run(row);
     } catch (const runtime::RunTimeError& error) {
         outcome.error = error;
     }
-    outcome.texts = standIn.texts();
-    outcome.messages = standIn.messages;
+    outcome.texts = standIn.texts;
+    outcome.messages = standIn.messages();
     return outcome;
 }
 
@@ -274,9 +274,9 @@ bool MonkeyTest::clickAButton(const QString& context) {
         QVERIFY2(form_->isVisible(), qPrintable(where + QStringLiteral(": the window went away")));
         for (core::Field f : core::kAllFields) {
             const auto i = static_cast<std::size_t>(f);
-            QVERIFY2(after[i] == window::toQString(expected.texts[i]),
+            QVERIFY2(after[i] == window::toQString(expected.texts[f]),
                      qPrintable(QStringLiteral("%1: %2 is \"%3\", the engine gives \"%4\"")
-                                    .arg(where, name(f), after[i], window::toQString(expected.texts[i]))));
+                                    .arg(where, name(f), after[i], window::toQString(expected.texts[f]))));
         }
         if (expected.error) {
             QVERIFY2(seen.size() == 1, qPrintable(where + QStringLiteral(": the engine raises error %1, the window showed %2 boxes")

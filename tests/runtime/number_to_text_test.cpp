@@ -7,18 +7,17 @@
 #include <limits>
 #include <string>
 
-#include "runtime/run_time_error.h"
 #include "runtime/text_to_number.h"
+#include "support/run_time_errors.h"
+#include "support/utf8.h"
 
 namespace {
 
 using runtime::ErrorNumber;
-using runtime::RunTimeError;
 using runtime::Variant;
 using runtime::textFromNumber;
 using runtime::textFromValue;
-
-std::string ascii(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+using testing_support::utf8;
 
 TEST(TextFromNumber, WritesFifteenSignificantDigits) {
     struct Case {
@@ -58,7 +57,7 @@ TEST(TextFromNumber, WritesFifteenSignificantDigits) {
         {1e100, "1E+100"},
     };
     for (const auto& [value, expected] : cases) {
-        EXPECT_EQ(ascii(textFromNumber(value)), expected) << value;
+        EXPECT_EQ(utf8(textFromNumber(value)), expected) << value;
     }
 }
 
@@ -75,14 +74,9 @@ TEST(TextFromNumber, EveryTextReadsBackAsTheSameText) {
 TEST(TextFromNumber, RefusesInfinityAndNaN) {
     const double infinity = std::numeric_limits<double>::infinity();
     for (double value : {infinity, -infinity}) {
-        try {
-            textFromNumber(value);
-            ADD_FAILURE() << "wrote infinity";
-        } catch (const RunTimeError& error) {
-            EXPECT_EQ(error.number(), ErrorNumber::Overflow);
-        }
+        EXPECT_EQ(testing_support::errorNumberOf([value] { textFromNumber(value); }), ErrorNumber::Overflow);
     }
-    EXPECT_THROW(textFromNumber(std::nan("")), RunTimeError);
+    EXPECT_THROW(textFromNumber(std::nan("")), runtime::RunTimeError);
 }
 
 TEST(TextFromValue, WritesEachTagItsWay) {

@@ -6,22 +6,17 @@
 #include <cmath>
 #include <string>
 
-#include "runtime/run_time_error.h"
+#include "support/run_time_errors.h"
+#include "support/utf8.h"
 
 namespace {
 
 using runtime::ErrorNumber;
 using runtime::numberFromText;
-using runtime::RunTimeError;
+using testing_support::utf8;
 
-ErrorNumber errorOf(std::u16string_view text) {
-    try {
-        const double value = numberFromText(text);
-        ADD_FAILURE() << "no error, read " << value;
-    } catch (const RunTimeError& error) {
-        return error.number();
-    }
-    return ErrorNumber::InvalidArgument;
+std::optional<ErrorNumber> errorOf(std::u16string_view text) {
+    return testing_support::errorNumberOf([text] { numberFromText(text); });
 }
 
 struct Reading {
@@ -77,7 +72,7 @@ TEST(NumberFromText, ReadsNumbersAsTyped) {
         {u"&H0000000000000000000000001", 1},
     };
     for (const auto& [text, expected] : cases) {
-        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        SCOPED_TRACE(utf8(text));
         EXPECT_EQ(numberFromText(text), expected);
         // Short texts without blanks take a quicker road; a blank sends them the long way.
         EXPECT_EQ(numberFromText(text + u" "), expected);
@@ -95,7 +90,7 @@ TEST(NumberFromText, RefusesTextsThatAreNotNumbers) {
          {u"abc", u"12abc", u"1.2.3", u"1,2.3", u"1e", u"1e+", u"e5", u"--1", u"+-1", u"-", u".", u",",
           u"&HFG", u"&H&HFF", u"&H-", u"-&H", u"+&O", u"-&H-FF", u"&O8", u"&09", u"&H1.5", u"inf", u"nan", u"0x10",
           u"½", u"٣", u"1\u20002", u"５"}) {
-        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        SCOPED_TRACE(utf8(text));
         EXPECT_EQ(errorOf(text), ErrorNumber::TypeMismatch);
         EXPECT_EQ(errorOf(u" " + std::u16string(text)), ErrorNumber::TypeMismatch);
     }
@@ -103,7 +98,7 @@ TEST(NumberFromText, RefusesTextsThatAreNotNumbers) {
 
 TEST(NumberFromText, MagnitudesBeyondTheLargestDoubleOverflow) {
     for (std::u16string_view text : {u"1e309", u"-1.8e308", u"1e99999999999999999999999", u"179769313486231590772930519078902473361797697894230657273430081157732675805500963132708477322407536021120113879871393357658789768814416622492847430639474124377767893424865485276302219601246094119453082952085005768838150682342462881473913110540827237163350510684586298239947245938479716304835356329624224137216"}) {
-        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        SCOPED_TRACE(utf8(text));
         EXPECT_EQ(errorOf(text), ErrorNumber::Overflow);
     }
     // 2^1024 in hexadecimal and in octal.
@@ -129,7 +124,7 @@ TEST(NumberFromText, LongHexadecimalIsRoundedToNearestEven) {
         {u"&O777777777777777777777", std::ldexp(1.0, 63) - 1},  // 63 ones round up to 2^63
     };
     for (const auto& [text, expected] : cases) {
-        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        SCOPED_TRACE(utf8(text));
         EXPECT_EQ(numberFromText(text), expected);
     }
     // Halfway between DBL_MAX and 2^1024 rounds to the even neighbour, 2^1024.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/run_time_error.h"
+#include "support/run_time_errors.h"
 
 namespace {
 
@@ -37,13 +37,10 @@ TEST(VariantArithmetic, ResultsWidenOnlyWhenTheyMust) {
 }
 
 TEST(VariantArithmetic, ADoubleBeyondTheLargestOverflows) {
-    try {
-        multiplyValues(Variant::real(1e308), Variant::int16(10));
-        FAIL() << "no overflow";
-    } catch (const runtime::RunTimeError& error) {
-        EXPECT_EQ(error.number(), runtime::ErrorNumber::Overflow);
-    }
-    EXPECT_THROW(addValues(Variant::real(1.7e308), Variant::real(1.7e308)), runtime::RunTimeError);
+    EXPECT_EQ(testing_support::errorNumberOf([] { multiplyValues(Variant::real(1e308), Variant::int16(10)); }),
+              runtime::ErrorNumber::Overflow);
+    EXPECT_EQ(testing_support::errorNumberOf([] { addValues(Variant::real(1.7e308), Variant::real(1.7e308)); }),
+              runtime::ErrorNumber::Overflow);
 }
 
 TEST(VariantArithmetic, ComparesNumbersAcrossTags) {
