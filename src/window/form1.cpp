@@ -12,12 +12,13 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QSvgRenderer>
 
 #include "runtime/run_time_error.h"
 #include "window/control_table.h"
-#include "window/embedded_images.h"
 #include "window/message_boxes.h"
 #include "window/picture_box.h"
+#include "window/picture_render.h"
 
 namespace window {
 namespace {
@@ -27,6 +28,7 @@ namespace {
 struct ProgramEnd {};
 
 const QString kPictureResource = QStringLiteral(":/assets/form1-picture.svg");
+const QString kIconResource = QStringLiteral(":/assets/zorvandik.svg");
 
 QString toQString(std::u16string_view text) { return QString::fromStdU16String(std::u16string(text)); }
 QString toQString(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
@@ -147,11 +149,11 @@ std::size_t fieldIndex(std::string_view name) {
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     registerCaptionFontStandIns();
     setWindowTitle(toQString(core::kApplicationTitle));
-    // From pixels compiled in: decoding the PNG files would first make Qt look
-    // through all its image-format plug-ins.
+    // Rendered from the drawing rather than decoded from bitmaps: the first
+    // bitmap Qt decodes makes it look through all its image-format plug-ins.
+    QSvgRenderer iconDrawing(kIconResource);
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(toQImage(kWindowIcon16)));
-    icon.addPixmap(QPixmap::fromImage(toQImage(kWindowIcon32)));
+    for (const int side : {16, 32}) icon.addPixmap(QPixmap::fromImage(renderPicture(iconDrawing, QSize(side, side), 1.0)));
     setWindowIcon(icon);
     resize(pixelSize(kFormClientWidth, kFormClientHeight));
     buildControls();
@@ -179,7 +181,7 @@ void Form1::buildControls() {
                 break;
             }
             case ControlKind::Image:
-                widget = new PictureBox(kPictureResource, &kPicture, this);
+                widget = new PictureBox(kPictureResource, this);
                 setRowFont(widget, row);
                 break;
         }
