@@ -397,14 +397,16 @@ void Form1Test::windowAndPicture() {
     };
     const QRgb frame = qRgb(0x1A, 0x1A, 0x1A), bar = qRgb(0x00, 0xE0, 0xFF), pane = qRgb(0xFF, 0xFF, 0xFF),
                shadow = qRgb(0x8C, 0x8C, 0x8C);
-    for (const IconPixel& pixel : {IconPixel{32, {3, 16}, frame}, IconPixel{32, {14, 10}, bar}, IconPixel{32, {14, 19}, pane},
-                                   IconPixel{32, {28, 20}, shadow}, IconPixel{32, {0, 0}, 0}, IconPixel{32, {31, 0}, 0},
-                                   IconPixel{16, {1, 8}, frame}, IconPixel{16, {7, 5}, bar}, IconPixel{16, {7, 9}, pane},
-                                   IconPixel{16, {14, 10}, shadow}, IconPixel{16, {0, 0}, 0}, IconPixel{16, {15, 0}, 0}}) {
+    const IconPixel iconPixels[] = {
+        {32, {3, 16}, frame}, {32, {14, 10}, bar}, {32, {14, 19}, pane}, {32, {28, 20}, shadow}, {32, {0, 0}, 0}, {32, {31, 0}, 0},
+        {16, {1, 8}, frame},  {16, {7, 5}, bar},   {16, {7, 9}, pane},   {16, {14, 10}, shadow}, {16, {0, 0}, 0}, {16, {15, 0}, 0},
+    };
+    for (const IconPixel& pixel : iconPixels) {
         const QImage icon = form_->windowIcon().pixmap(QSize(pixel.size, pixel.size)).toImage();
         QCOMPARE(icon.size(), QSize(pixel.size, pixel.size));
         const QRgb seen = icon.pixel(pixel.at);
-        const QString context = QStringLiteral("%1 px at %2,%3: %4").arg(pixel.size).arg(pixel.at.x()).arg(pixel.at.y()).arg(seen, 8, 16);
+        const QString context =
+            QStringLiteral("%1 px at %2,%3: %4").arg(pixel.size).arg(pixel.at.x()).arg(pixel.at.y()).arg(seen, 8, 16);
         if (pixel.colour == 0) {
             QVERIFY2(qAlpha(seen) == 0, qPrintable(context));
         } else {
@@ -464,7 +466,8 @@ void Form1Test::pictureFollowsItsSizeAndPixelRatio() {
     const QString resource = QStringLiteral(":/assets/form1-picture.svg");
     window::PictureBox box(resource, nullptr);
     const qreal ratio = box.devicePixelRatioF();
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     // Each image of the box's size at its pixel ratio, on transparency.
     auto blank = [ratio](QSize size) {
         QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
