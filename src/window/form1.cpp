@@ -13,13 +13,14 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <QSvgRenderer>
 
 #include "runtime/run_time_error.h"
 #include "window/accessibility.h"
 #include "window/control_table.h"
-#include "window/embedded_images.h"
 #include "window/message_boxes.h"
 #include "window/picture_box.h"
+#include "window/picture_render.h"
 #include "window/qt_text.h"
 
 namespace window {
@@ -30,6 +31,7 @@ namespace {
 struct ProgramEnd {};
 
 const QString kPictureResource = QStringLiteral(":/assets/form1-picture.svg");
+const QString kIconResource = QStringLiteral(":/assets/zorvandik.svg");
 
 // Mistral is not on Linux. Both stand-ins draw Cyrillic; Z003 comes first
 // because every caption fits its button at the listed sizes in it, while the
@@ -158,11 +160,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     installAccessibleRoles();
     registerCaptionFontStandIns();
     setWindowTitle(toQString(core::kApplicationTitle));
-    // From pixels compiled in: decoding the PNG files would first make Qt look
-    // through all its image-format plug-ins.
+    // Rendered from the drawing rather than decoded from bitmaps: the first
+    // bitmap Qt decodes makes it look through all its image-format plug-ins.
+    QSvgRenderer iconDrawing(kIconResource);
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(toQImage(kWindowIcon16)));
-    icon.addPixmap(QPixmap::fromImage(toQImage(kWindowIcon32)));
+    for (const int side : {16, 32}) icon.addPixmap(QPixmap::fromImage(renderPicture(iconDrawing, QSize(side, side), 1.0)));
     setWindowIcon(icon);
     resize(pixelSize(kFormClientWidth, kFormClientHeight));
     buildControls();
@@ -190,7 +192,7 @@ void Form1::buildControls() {
                 break;
             }
             case ControlKind::Image:
-                widget = new PictureBox(kPictureResource, &kPicture, this);
+                widget = new PictureBox(kPictureResource, this);
                 setRowFont(widget, row);
                 break;
         }

@@ -3,13 +3,11 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "window/embedded_images.h"
 #include "window/picture_render.h"
 
 namespace window {
 
-PictureBox::PictureBox(const QString& resource, const EmbeddedImage* drawnAhead, QWidget* parent)
-    : QWidget(parent), resource_(resource), drawnAhead_(drawnAhead) {
+PictureBox::PictureBox(const QString& resource, QWidget* parent) : QWidget(parent), resource_(resource) {
     // The picture is decoration: clicks go to the window beneath, which does nothing with them.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -21,12 +19,6 @@ const QImage& PictureBox::imageForCurrentSize() {
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * ratio).toSize();
     if (cache_.size() == device && cache_.devicePixelRatio() == ratio) return cache_;
-
-    // Parsing and rendering the drawing would be most of the first frame's work.
-    if (drawnAhead_ && ratio == 1 && size() == QSize(drawnAhead_->width, drawnAhead_->height)) {
-        cache_ = toQImage(*drawnAhead_);
-        return cache_;
-    }
     if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(resource_);
     cache_ = renderPicture(*renderer_, size(), ratio);
     return cache_;

@@ -12,14 +12,11 @@ class QSvgRenderer;
 
 namespace window {
 
-struct EmbeddedImage;
-
 class PictureBox final : public QWidget {
 public:
-    // drawnAhead: the drawing as renderPicture() draws it at one size and a
-    // device pixel ratio of 1, made at build time (or none); at that size it
-    // is shown as it is, at any other the drawing is rendered when painted.
-    PictureBox(const QString& resource, const EmbeddedImage* drawnAhead, QWidget* parent);
+    // resource: the drawing, read at the first paint rather than at start,
+    // so that the window is up before it is parsed.
+    PictureBox(const QString& resource, QWidget* parent);
     ~PictureBox() override;
 
 protected:
@@ -29,9 +26,8 @@ private:
     const QImage& imageForCurrentSize();
 
     QString resource_;
-    const EmbeddedImage* drawnAhead_;
-    std::unique_ptr<QSvgRenderer> renderer_;  // loaded at the first paint that needs it
-    QImage cache_;                            // the drawing at the last painted size
+    std::unique_ptr<QSvgRenderer> renderer_;  // loaded at the first paint
+    QImage cache_;                            // the drawing at the last painted size and pixel ratio
 };
 
 }  // namespace window

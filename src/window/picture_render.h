@@ -1,5 +1,5 @@
-// How the window's picture is drawn at a size, shared by the window and by the
-// build tool that draws it ahead of time at its usual size.
+// How the window draws its vector drawings (the picture and the icon) at a
+// size: every image it shows is one of them, rendered when first needed.
 #pragma once
 
 #include <QImage>

@@ -22,7 +22,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "window/embedded_images.h"
 #include "window/form1.h"
 #include "window/qt_text.h"
 #include "window/picture_box.h"
@@ -148,8 +147,8 @@ private Q_SLOTS:
     void textBoxes();
     void captionsFitInTheirStandInFont();
     void windowAndPicture();
-    void pictureDrawnAtBuildTimeIsTheRenderedOne_data();
-    void pictureDrawnAtBuildTimeIsTheRenderedOne();
+    void pictureFollowsItsSizeAndPixelRatio_data();
+    void pictureFollowsItsSizeAndPixelRatio();
     void clickOnThePictureDoesNothing();
     void routing_data();
     void routing();
@@ -396,12 +395,32 @@ void Form1Test::windowAndPicture() {
     QCOMPARE(form_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));  // resizable
     const QList<QSize> iconSizes = form_->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
-    // Pixel for pixel the program's icon bitmaps, which the window carries as pixels of its own.
-    for (const int size : {16, 32}) {
-        const QImage bitmap(QStringLiteral(ZORVANDIK_ASSETS_DIR "/zorvandik-%1.png").arg(size));
-        QCOMPARE(bitmap.size(), QSize(size, size));
-        QCOMPARE(form_->windowIcon().pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                 bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // At both sizes the icon's drawing: a dark window frame with a cyan title
+    // bar over a white pane, a grey shadow to the right, transparent corners.
+    struct IconPixel {
+        int size;
+        QPoint at;
+        QRgb colour;  // 0: transparent
+    };
+    const QRgb frame = qRgb(0x1A, 0x1A, 0x1A), bar = qRgb(0x00, 0xE0, 0xFF), pane = qRgb(0xFF, 0xFF, 0xFF),
+               shadow = qRgb(0x8C, 0x8C, 0x8C);
+    const IconPixel iconPixels[] = {
+        {32, {3, 16}, frame}, {32, {14, 10}, bar}, {32, {14, 19}, pane}, {32, {28, 20}, shadow}, {32, {0, 0}, 0}, {32, {31, 0}, 0},
+        {16, {1, 8}, frame},  {16, {7, 5}, bar},   {16, {7, 9}, pane},   {16, {14, 10}, shadow}, {16, {0, 0}, 0}, {16, {15, 0}, 0},
+    };
+    for (const IconPixel& pixel : iconPixels) {
+        const QImage icon = form_->windowIcon().pixmap(QSize(pixel.size, pixel.size)).toImage();
+        QCOMPARE(icon.size(), QSize(pixel.size, pixel.size));
+        const QRgb seen = icon.pixel(pixel.at);
+        const QString context =
+            QStringLiteral("%1 px at %2,%3: %4").arg(pixel.size).arg(pixel.at.x()).arg(pixel.at.y()).arg(seen, 8, 16);
+        if (pixel.colour == 0) {
+            QVERIFY2(qAlpha(seen) == 0, qPrintable(context));
+        } else {
+            QVERIFY2(qAlpha(seen) == 255 && qAbs(qRed(seen) - qRed(pixel.colour)) <= 2 &&
+                         qAbs(qGreen(seen) - qGreen(pixel.colour)) <= 2 && qAbs(qBlue(seen) - qBlue(pixel.colour)) <= 2,
+                     qPrintable(context));
+        }
     }
 
     const QImage shown = form_->grab().toImage();
@@ -441,25 +460,44 @@ void Form1Test::windowAndPicture() {
     QVERIFY(shareAlike(letterboxed) < 0.9);
 }
 
-void Form1Test::pictureDrawnAtBuildTimeIsTheRenderedOne_data() {
+void Form1Test::pictureFollowsItsSizeAndPixelRatio_data() {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("Image1's size: drawn at build time") << QSize(369, 295);
-    QTest::newRow("another size: rendered when painted") << QSize(200, 120);
+    QTest::newRow("Image1's size") << QSize(369, 295);
+    QTest::newRow("another size, after Image1's") << QSize(200, 120);
 }
 
-void Form1Test::pictureDrawnAtBuildTimeIsTheRenderedOne() {
+// Also run with QT_SCALE_FACTOR set, as on a scaled screen: the drawing is then
+// rendered at the screen's pixel ratio, not scaled up from its size.
+void Form1Test::pictureFollowsItsSizeAndPixelRatio() {
     QFETCH(QSize, size);
-    QCOMPARE(QSize(window::kPicture.width, window::kPicture.height), control("Image1")->size());
-
-    // A picture box given the drawing made at build time shows what one without it renders.
     const QString resource = QStringLiteral(":/assets/form1-picture.svg");
-    window::PictureBox drawnAhead(resource, &window::kPicture, nullptr);
-    window::PictureBox rendered(resource, nullptr, nullptr);
-    drawnAhead.resize(size);
-    rendered.resize(size);
-    const QImage shown = drawnAhead.grab().toImage();
-    QCOMPARE(shown.size(), size);
-    QCOMPARE(shown, rendered.grab().toImage());
+    window::PictureBox box(resource, nullptr);
+    const qreal ratio = box.devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    // Each image of the box's size at its pixel ratio, on transparency.
+    auto blank = [ratio](QSize size) {
+        QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        return image;
+    };
+    auto paintBox = [&] {
+        QImage image = blank(box.size());
+        box.render(&image, {}, {}, QWidget::DrawChildren);  // the box alone, no window background
+        return image;
+    };
+    box.resize(369, 295);
+    paintBox();  // painted once at Image1's size first, so a stale drawing would show at the other
+    box.resize(size);
+    const QImage shown = paintBox();
+
+    QImage expected = blank(size);
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer(resource).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    QCOMPARE(shown, expected);
 
     QSet<QRgb> colours;  // the drawing, not an empty box: its nine colours and the blends at their edges
     for (int y = 0; y < shown.height(); ++y) {
