@@ -16,11 +16,59 @@ foreach(size 16 32)
 endforeach()
 install(FILES assets/zorvandik.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# The licence as Debian's machine-readable copyright file, made from LICENSE:
+# its copyright line, and the text after it as the licence paragraph (each
+# line indented by one blank, an empty line written " .").
+set(ZORVANDIK_CONTACT "Зорвандик developers <zorvandik@zorvandik.example.org>")
+set(doc_dir ${PROJECT_BINARY_DIR}/doc)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/packaging/changelog)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+if(NOT licence MATCHES "Copyright \\(c\\) ([^\n]+)\n+(Permission is hereby granted.*[^\n])\n*$")
+  message(FATAL_ERROR "LICENSE: no MIT licence text after a copyright line")
+endif()
+set(licence_holder "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "\n\n" "\n.\n" licence_body "${CMAKE_MATCH_2}")
+string(REPLACE "\n" "\n " licence_body " ${licence_body}")
+file(WRITE ${doc_dir}/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: zorvandik
+Upstream-Contact: ${ZORVANDIK_CONTACT}
+
+Files: *
+Copyright: ${licence_holder}
+License: Expat
+${licence_body}
+")
+
+# The changelog, compressed as Debian wants it (gzip -9n: no name, no time, so
+# every build gives the same bytes). Its newest entry names this version.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^zorvandik \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog: the newest entry is not version ${PROJECT_VERSION}: ${changelog_head}")
+endif()
+# The manual page likewise.
+set(compressed)
+foreach(file changelog zorvandik.1)
+  add_custom_command(
+    OUTPUT ${doc_dir}/${file}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${file} ${doc_dir}/${file}
+    COMMAND gzip -9nf ${doc_dir}/${file}
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${file}
+    COMMENT "Compressing ${file}"
+    VERBATIM)
+  list(APPEND compressed ${doc_dir}/${file}.gz)
+endforeach()
+add_custom_target(zorvandik_documents ALL DEPENDS ${compressed})
+# A native package (its version has no Debian revision): changelog.gz, not changelog.Debian.gz.
+install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorvandik)
+install(FILES ${doc_dir}/zorvandik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorvandik)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Зорвандик")
-set(CPACK_PACKAGE_CONTACT "Зорвандик developers <zorvandik@zorvandik.example.org>")
+set(CPACK_PACKAGE_CONTACT "${ZORVANDIK_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small calculator with a Russian interface")
 set(CPACK_PACKAGE_DESCRIPTION
     "One window with two operand fields, a result field and seventeen buttons:\narithmetic, reciprocal, square root, trigonometry, powers of 2.7, factorial,\nand decimal, hexadecimal and octal conversions.")
@@ -34,6 +82,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # platform plugins are loaded at run time, so no library names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The handwriting fonts that stand in for the captions' font.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-sjfonts, fonts-urw-base35")
+# The handwriting fonts that stand in for the captions' font, recommended
+# rather than required. The look needs Z003 (fonts-urw-base35), in which every
+# caption fits at its listed size, but that package is 15.6 MB installed
+# (10.8 MB to fetch) against this one's 0.6 MB; without it the captions step
+# down in size until they fit, in whatever font the system has, and read.
+# Steve (fonts-sjfonts, 181 kB) is small but no stand-in for the look: most
+# captions need smaller sizes in it, at which it reads poorly.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, fonts-sjfonts")
 include(CPack)

@@ -40,6 +40,10 @@ inline constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
 
 // The window itself.
 inline constexpr BgrColor kFormBackColor = 0x0080C0FF;
+// Every button's caption and focus mark, whatever the desktop's theme: the
+// faces keep their colours, so the captions keep theirs. Black reads on every
+// face, least on red (5.25:1).
+inline constexpr BgrColor kCaptionColor = 0x00000000;
 inline constexpr int kFormClientWidth = 7425;   // twips
 inline constexpr int kFormClientHeight = 5070;  // twips
 

@@ -24,10 +24,13 @@ public:
     [[noreturn]] void endProgram() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildControls();
+    // Every text box's text in a colour that reads on its background.
+    void keepFieldsReadable();
     // The Click of a button: runs its command on this window.
     void runCommand(const core::CommandRow& row);
 

@@ -1,13 +1,43 @@
-// Starts the calculator: shows its one window and runs the event loop until
-// the exit command or the window's frame ends it.
+// Starts the calculator: answers --help and --version without a window,
+// otherwise shows its one window and runs the event loop until the exit
+// command or the window's frame ends it.
+#include <cstdio>
+#include <optional>
+#include <string>
+
 #include <QApplication>
 
+#include "window/command_line.h"
 #include "window/form1.h"
+#include "window/platform_start.h"
+
+namespace {
+
+// Status 0, or 1 when standard output could not take the text (a full disk, a closed pipe).
+int print(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    switch (window::earlyAction(argc, argv)) {
+        case window::CommandLineAction::PrintHelp: return print(window::helpText());
+        case window::CommandLineAction::PrintVersion: return print(window::versionText());
+        case window::CommandLineAction::OpenWindow: break;
+    }
+
+    std::optional<window::PlatformStartGuard> guard(std::in_place, argc, argv);
+    QApplication app(argc, argv);  // takes Qt's own options out of argv
+    guard.reset();
+    if (const std::optional<std::string> error = window::leftoverError(QCoreApplication::arguments())) {
+        std::fputs(error->c_str(), stderr);
+        return 2;
+    }
+
     QApplication::setApplicationName(QStringLiteral("Зорвандик"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QStringLiteral(ZORVANDIK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("zorvandik"));
 
     window::Form1 form;

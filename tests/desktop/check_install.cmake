@@ -12,7 +12,10 @@ set(expected
   share/metainfo/org.zorvandik.Zorvandik.metainfo.xml
   share/icons/hicolor/16x16/apps/zorvandik.png
   share/icons/hicolor/32x32/apps/zorvandik.png
-  share/icons/hicolor/scalable/apps/zorvandik.svg)
+  share/icons/hicolor/scalable/apps/zorvandik.svg
+  share/doc/zorvandik/copyright
+  share/doc/zorvandik/changelog.gz
+  share/man/man1/zorvandik.1.gz)
 if(WITH_PROGRAM)
   list(APPEND expected bin/zorvandik)
 endif()
@@ -35,4 +38,14 @@ string(FIND "${metadata}" "<launchable type=\"desktop-id\">zorvandik.desktop</la
 if(at EQUAL -1)
   message(FATAL_ERROR "the metadata does not name zorvandik.desktop")
 endif()
+# The copyright file carries the licence whole, from its first line to its last.
+file(READ ${PREFIX}/share/doc/zorvandik/copyright copyright)
+foreach(line "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+             "Copyright: 2026 Зорвандик developers" "License: Expat"
+             " Permission is hereby granted, free of charge," " .\n THE SOFTWARE IS PROVIDED \"AS IS\"" " SOFTWARE.\n")
+  string(FIND "${copyright}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the copyright file lacks ${line}")
+  endif()
+endforeach()
 message(STATUS "installed layout is complete")

@@ -3,12 +3,14 @@
 //
 // Expected texts, places and colours are written out here as literals, apart
 // from the window's own code, so that a slip in either shows up.
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
+#include <QHash>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
@@ -70,6 +73,64 @@ const ExpectedControl kExpected[] = {
 const QColor kFormBack(255, 192, 128);
 constexpr int kStillRunning = 77;  // the loop's code when a click left the program running
 constexpr int kTimedOut = 78;
+
+// Contrast as the Web Content Accessibility Guidelines define it: from 1 (the
+// same) to 21 (black on white); text reads from 4.5 on.
+double relativeLuminance(QRgb colour) {
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double contrastRatio(QRgb a, QRgb b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The ink of a text on its background: the pixel of the area that stands out most from it.
+QRgb inkOn(const QImage& image, const QRect& area, QRgb background) {
+    QRgb ink = background;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (contrastRatio(image.pixel(x, y), background) > contrastRatio(ink, background)) ink = image.pixel(x, y);
+        }
+    }
+    return ink;
+}
+
+// Where a caption drawn on its button is cut: its strokes reach the edge of
+// the room inside the two-pixel border, where the drawing clips them.
+QString captionCut(QWidget* button, QRgb back) {
+    const QImage face = button->grab().toImage();
+    const int right = face.width() - 3, bottom = face.height() - 3;
+    for (int y = 2; y <= bottom; ++y) {
+        for (int x = 2; x <= right; ++x) {
+            const bool edge = x == 2 || x == right || y == 2 || y == bottom;
+            if (edge && contrastRatio(face.pixel(x, y), back) >= 2)
+                return QStringLiteral(": caption cut at %1, %2 of %3 × %4").arg(x).arg(y).arg(face.width()).arg(face.height());
+        }
+    }
+    return {};
+}
+
+// Palettes a desktop theme may give, set as the application's before a window is made.
+QPalette darkPalette() {
+    QPalette palette(QColor(53, 53, 53), QColor(45, 45, 45));  // button, window
+    for (auto [role, colour] : {std::pair{QPalette::WindowText, QColor(238, 238, 236)}, {QPalette::ButtonText, QColor(238, 238, 236)},
+                                {QPalette::Text, QColor(255, 255, 255)}, {QPalette::Base, QColor(30, 30, 30)},
+                                {QPalette::Highlight, QColor(21, 83, 158)}, {QPalette::HighlightedText, QColor(255, 255, 255)}}) {
+        palette.setColor(role, colour);
+    }
+    return palette;
+}
+
+QPalette lightTextOnLightFields() {  // a dark theme half applied: its text colours on the light fields
+    QPalette palette = darkPalette();
+    palette.setColor(QPalette::Base, QColor(250, 250, 250));
+    return palette;
+}
 
 // A message box as the user saw it.
 struct SeenBox {
@@ -146,6 +207,9 @@ private Q_SLOTS:
     void buttonLook();
     void textBoxes();
     void captionsFitInTheirStandInFont();
+    void captionsFitInDejaVuAlone();
+    void themeKeepsTheLookAndTheTextReadable_data();
+    void themeKeepsTheLookAndTheTextReadable();
     void windowAndPicture();
     void pictureFollowsItsSizeAndPixelRatio_data();
     void pictureFollowsItsSizeAndPixelRatio();
@@ -386,6 +450,96 @@ void Form1Test::captionsFitInTheirStandInFont() {
         QVERIFY2(metrics.horizontalAdvance(text) <= room,
                  qPrintable(QStringLiteral("%1: %2 of %3 pixels").arg(context).arg(metrics.horizontalAdvance(text)).arg(room)));
         QVERIFY2(metrics.tightBoundingRect(text).height() <= widget->height() - 4, qPrintable(context));
+        // As drawn: whole, at the listed size.
+        if (expected.kind == Kind::Button) QVERIFY2(captionCut(widget, expected.back).isEmpty(), qPrintable(context + captionCut(widget, expected.back)));
+    }
+}
+
+void Form1Test::captionsFitInDejaVuAlone() {
+    // Run with FONTCONFIG_FILE=dejavu-only-fonts.conf (CTest sets it), where
+    // neither the captions' family nor its stand-ins exist.
+    const QStringList families = QFontDatabase::families();
+    for (const char* absent : {"Mistral", "Z003", "Steve"}) {
+        if (families.contains(QLatin1String(absent))) QSKIP("needs a font set of DejaVu alone (dejavu-only-fonts.conf)");
+    }
+    form_->grab();  // buttons fit their captions when first painted
+    int smaller = 0;
+    for (const ExpectedControl& expected : kExpected) {
+        if (expected.points == 0) continue;
+        QWidget* widget = control(expected.name);
+        const QString context = QString::fromLatin1(expected.name);
+        const QString text = window::toQString(expected.text);
+        QVERIFY2(QFontInfo(widget->font()).family().startsWith(QStringLiteral("DejaVu")), qPrintable(context));
+        QVERIFY2(widget->font().pointSizeF() <= expected.points, qPrintable(context));
+        smaller += widget->font().pointSizeF() < expected.points;
+        QCOMPARE(widget->font().bold(), expected.bold);
+
+        // Inside the two-pixel border of a button, or the frame and margins of a text box.
+        const bool button = expected.kind == Kind::Button;
+        const QSizeF room = widget->size() - (button ? QSize(4, 4) : QSize(8, 4));
+        const QFontMetricsF metrics(widget->font());
+        const QRectF ink = metrics.tightBoundingRect(text);
+        QVERIFY2(std::max(metrics.horizontalAdvance(text), ink.width()) <= room.width() && ink.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1: %2 × %3 in %4 × %5 pixels")
+                                .arg(context)
+                                .arg(std::max(metrics.horizontalAdvance(text), ink.width()))
+                                .arg(ink.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        if (button) QVERIFY2(captionCut(widget, expected.back).isEmpty(), qPrintable(context + captionCut(widget, expected.back)));
+    }
+    QVERIFY(smaller > 0);  // DejaVu is wider than the stand-ins: something had to step down
+}
+
+void Form1Test::themeKeepsTheLookAndTheTextReadable_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("dark theme") << darkPalette();
+    QTest::newRow("light text on light fields") << lightTextOnLightFields();
+}
+
+void Form1Test::themeKeepsTheLookAndTheTextReadable() {
+    QFETCH(QPalette, palette);
+    QHash<QString, QImage> lightLook;
+    for (const ExpectedControl& expected : kExpected) {
+        if (expected.kind == Kind::Button) lightLook.insert(QString::fromLatin1(expected.name), control(expected.name)->grab().toImage());
+    }
+
+    const QPalette before = QApplication::palette();
+    const std::unique_ptr<void, std::function<void(void*)>> restore(this, [before](void*) { QApplication::setPalette(before); });
+    QApplication::setPalette(palette);
+    // A window made under the theme, and the one that was open when it changed.
+    auto themed = std::make_unique<window::Form1>();
+    themed->show();
+    QVERIFY(QTest::qWaitForWindowExposed(themed.get()));
+
+    for (window::Form1* window : {themed.get(), form_.get()}) {
+        const QString which = window == form_.get() ? QStringLiteral(" (open when the theme changed)") : QString();
+        window->activateWindow();  // as when the light look was taken: "До свидания!" shows the focus
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const QImage shown = window->grab().toImage();
+        QCOMPARE(QColor(shown.pixel(490, 330)), kFormBack);
+        for (const ExpectedControl& expected : kExpected) {
+            QWidget* widget = window->findChild<QWidget*>(QString::fromLatin1(expected.name), Qt::FindDirectChildrenOnly);
+            QVERIFY(widget);
+            const QString context = QString::fromLatin1(expected.name) + which;
+            if (expected.kind == Kind::Button) {
+                // The face and its caption as in the light theme, pixel for pixel, and readable.
+                const QImage face = widget->grab().toImage();
+                QVERIFY2(face == lightLook.value(QString::fromLatin1(expected.name)), qPrintable(context));
+                const double contrast = contrastRatio(inkOn(face, face.rect().adjusted(2, 2, -3, -3), expected.back), expected.back);
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: caption contrast %2").arg(context).arg(contrast)));
+            } else if (expected.kind == Kind::TextBox) {
+                // The theme's field colour, with a text that reads on it.
+                auto* edit = qobject_cast<QLineEdit*>(widget);
+                if (edit->text().isEmpty()) edit->setText(QStringLiteral("-7"));
+                const QImage image = edit->grab().toImage();
+                const QRgb base = image.pixel(image.width() - 6, image.height() / 2);
+                QCOMPARE(QColor(base), palette.color(QPalette::Base));
+                const QRect text(4, 4, std::min(image.width() - 12, 60), image.height() - 8);
+                const double contrast = contrastRatio(inkOn(image, text, base), base);
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: text contrast %2").arg(context).arg(contrast)));
+            }
+        }
     }
 }
 

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The program's command line as a user meets it in a shell: every case runs
+# with an empty environment (env -i), so there is no display unless the case
+# gives one.
+#   command_line_test.sh PROGRAM
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# check NAME STATUS STDOUT STDERR LINES -- ENV-AND-ARGUMENTS...
+# STDOUT and STDERR are extended regular expressions that the whole output
+# must match somewhere ("" for no output at all); LINES is the number of
+# lines on standard error, or "-" for any. A status of 124 means the program
+# was still running after two seconds, having taken its arguments.
+check() {
+  local name=$1 status=$2 out=$3 err=$4 lines=$5
+  shift 6
+  local limit=10
+  [ "$status" = 124 ] && limit=2
+  timeout "$limit" env -i "$@" >"$work/out" 2>"$work/err" </dev/null
+  local got=$?
+  [ "$got" = "$status" ] || fail "$name: status $got, expected $status"
+  if [ -z "$out" ]; then [ ! -s "$work/out" ] || fail "$name: unexpected standard output: $(cat "$work/out")"
+  else grep -Eq -- "$out" "$work/out" || fail "$name: standard output does not match '$out': $(cat "$work/out")"; fi
+  if [ -z "$err" ]; then [ ! -s "$work/err" ] || fail "$name: unexpected standard error: $(cat "$work/err")"
+  else grep -Eq -- "$err" "$work/err" || fail "$name: standard error does not match '$err': $(cat "$work/err")"; fi
+  if [ "$lines" != - ] && [ "$(wc -l <"$work/err")" != "$lines" ]; then
+    fail "$name: $(wc -l <"$work/err") lines on standard error, expected $lines: $(cat "$work/err")"
+  fi
+}
+
+mkdir -m 700 "$work/runtime"
+run=XDG_RUNTIME_DIR=$work/runtime
+x11_none=DISPLAY=:$((RANDOM % 1000 + 5000))  # a display that no server answers
+
+check "version"             0 '^Зорвандик 1\.00$' ''  0 -- "$program" --version
+check "help"                0 '^Использование: zorvandik' '' 0 -- "$program" --help
+check "help, short"         0 '^Использование: zorvandik' '' 0 -- "$program" -h
+check "help with Qt options before it" 0 '^Использование' '' 0 -- "$program" -platform xcb -style Fusion --help
+check "an option's value is no option" 124 '' '' - -- "$run" "$program" -platform offscreen -qwindowtitle --help
+check "unknown option"      2 '' '^zorvandik: неизвестный параметр «--bogus»' - -- "$run" QT_QPA_PLATFORM=offscreen "$program" --bogus
+check "unknown short option" 2 '' 'неизвестный параметр «-x»' - -- "$run" "$program" -platform offscreen -x
+check "argument left over"  2 '' '^zorvandik: лишний аргумент «7»' - -- "$run" "$program" -platform offscreen 7
+check "no display"          1 '' '^zorvandik: нет дисплея' 1 -- "$program"
+check "no display, X asked for" 1 '' '^zorvandik: нет дисплея' 1 -- "$program" -platform xcb
+check "a display nobody answers" 1 '' "^zorvandik: не удалось подключиться к дисплею: ${x11_none}\$" 1 -- "$x11_none" "$program"
+check "Wayland without a compositor" 1 '' '^zorvandik: нет дисплея' - -- "$run" QT_QPA_PLATFORM=wayland "$program"
+check "Qt's own options"    124 '' '' 0 -- "$run" "$program" -platform offscreen -style Fusion -reverse \
+  -qwindowgeometry 600x400+20+30 -qwindowtitle Калькулятор -session s1 --platformtheme none -stylesheet=/dev/null
+
+# On a real X server: -display picks it (DISPLAY is not set), -qwindowgeometry
+# sizes the window; a -display that nobody answers is named.
+check "-display nobody answers" 1 '' "^zorvandik: не удалось подключиться к дисплею: -display ${x11_none#DISPLAY=}\$" 1 -- \
+  "$program" -display "${x11_none#DISPLAY=}"
+if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+  cat >"$work/on_x.sh" <<'SCRIPT'
+set -u
+display=$DISPLAY
+env -i XDG_RUNTIME_DIR="$2" XAUTHORITY="${XAUTHORITY:-}" "$1" -display "$display" -qwindowgeometry 600x400+20+30 &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
+[ -n "$window" ] || { echo "no window of the program was mapped on $display within 20 s"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+kill "$pid" 2>/dev/null
+[ "$WIDTH" = 600 ] && [ "$HEIGHT" = 400 ] || { echo "window $WIDTH x $HEIGHT, expected 600 x 400 from -qwindowgeometry"; exit 1; }
+SCRIPT
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/on_x.sh" "$program" "$work/runtime" \
+    || fail "-display and -qwindowgeometry on an X server"
+else
+  echo "xvfb-run or xdotool missing: -display not tried"
+fi
+
+[ "$failures" = 0 ] && echo "all command-line cases passed"
+exit $((failures > 0))
