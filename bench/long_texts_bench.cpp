@@ -50,7 +50,9 @@ std::string runOnce(const core::CommandRow& row, CountingForm& form) {
 void longClick(benchmark::State& state, const core::CommandRow* row, const std::u16string* x) {
     CountingForm form;
     form.lean.text(Field::Text1) = *x;
-    form.lean.text(Field::Text2) = u"2";
+    // Filled rather than copied from a literal: GCC 12 at -O3 takes the copy
+    // for an overlapping one (a false -Wrestrict).
+    form.lean.text(Field::Text2).assign(1, u'2');
     const std::string outcome = runOnce(*row, form);
     const long readsPerClick = form.reads;
     for (auto _ : state) {
