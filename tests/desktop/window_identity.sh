@@ -5,11 +5,22 @@
 set -euo pipefail
 program=$1 desktop_entry=$2
 
-"$program" &
+log=$(mktemp)
+"$program" >"$log" 2>&1 &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -f "$log"' EXIT
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+if [ -z "$window" ]; then
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: gave up after 20 s waiting for a visible window of process $pid on display $DISPLAY"
+  else
+    echo "FAIL: the program ended before it showed a window on display $DISPLAY"
+  fi
+  echo "QT_QPA_PLATFORM=${QT_QPA_PLATFORM-(unset)}; the program wrote:"
+  cat "$log"
+  exit 1
+fi
 class=$(xprop -id "$window" WM_CLASS)
 title=$(xprop -id "$window" _NET_WM_NAME)
 icon=$(xprop -id "$window" _NET_WM_ICON | head -c 200)

@@ -92,7 +92,11 @@ TEST(NumberFromText, RefusesTextsThatAreNotNumbers) {
           u"½", u"٣", u"1\u20002", u"５"}) {
         SCOPED_TRACE(utf8(text));
         EXPECT_EQ(errorOf(text), ErrorNumber::TypeMismatch);
-        EXPECT_EQ(errorOf(u" " + std::u16string(text)), ErrorNumber::TypeMismatch);
+        // Appended to, not built by operator+ on a temporary: GCC 12 at -O3
+        // takes that copy for an overlapping one (a false -Wrestrict).
+        std::u16string afterABlank(1, u' ');
+        afterABlank += text;
+        EXPECT_EQ(errorOf(afterABlank), ErrorNumber::TypeMismatch);
     }
 }
 

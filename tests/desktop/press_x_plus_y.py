@@ -1,0 +1,82 @@
+"""Presses "X+Y" in a running calculator through the accessibility bus
+(AT-SPI), as an assistive tool would, and checks the sum in the result field.
+
+Usage: press_x_plus_y.py PID. The program of that process must have its
+window up; its controls are found by their accessible names, as a screen
+reader's user finds them.
+"""
+
+import sys
+import time
+
+import pyatspi
+
+X, Y, SUM = "1,5", "2,25", "3.75"
+
+
+def waitFor(what, seconds, probe):
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            found = probe()
+        except Exception:  # the bus or the program not ready yet
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            sys.exit(f"gave up after {seconds} s waiting for {what}")
+        time.sleep(0.1)
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        candidate = desktop.getChildAtIndex(index)
+        if candidate is not None and candidate.get_process_id() == pid:
+            return candidate
+    return None
+
+
+def descendants(node):
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def named(app, role, name):
+    for node in descendants(app):
+        if node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def text(node):
+    return node.queryText().getText(0, -1)
+
+
+def main():
+    pid = int(sys.argv[1])
+    app = waitFor(f"process {pid} on the accessibility bus", 20, lambda: application(pid))
+    x = waitFor('the text box "Число X"', 10, lambda: named(app, pyatspi.ROLE_TEXT, "Число X"))
+    y = waitFor('the text box "Число Y"', 10, lambda: named(app, pyatspi.ROLE_TEXT, "Число Y"))
+    result = waitFor('the text box "Результат"', 10, lambda: named(app, pyatspi.ROLE_TEXT, "Результат"))
+    plus = waitFor('the button "X+Y", named "X плюс Y"', 10,
+                   lambda: named(app, pyatspi.ROLE_PUSH_BUTTON, "X плюс Y"))
+
+    x.queryEditableText().setTextContents(X)
+    y.queryEditableText().setTextContents(Y)
+    waitFor(f'X = "{X}" and Y = "{Y}"', 5, lambda: text(x) == X and text(y) == Y)
+    action = plus.queryAction()
+    press = next(i for i in range(action.nActions) if action.getName(i) in ("Press", "press", "click"))
+    action.doAction(press)
+    try:
+        waitFor(f'the result "{SUM}"', 5, lambda: text(result) == SUM)
+    except SystemExit:
+        sys.exit(f'X+Y with X = "{X}", Y = "{Y}" gave "{text(result)}", not "{SUM}"')
+    print(f'X+Y pressed: "{X}" + "{Y}" = "{text(result)}"')
+
+
+if __name__ == "__main__":
+    main()

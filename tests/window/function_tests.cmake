@@ -1,0 +1,41 @@
+# Read by CTest: one test PREFIX<function> for each test function that the
+# Qt Test program PROGRAM lists, run with ENVIRONMENT (CTest's environment
+# modifications) and TIMEOUT. When the program cannot list them (not built,
+# or failing at start), one test PREFIX<listing> shows why.
+set(listing_environment "")
+foreach(modification IN LISTS ENVIRONMENT)
+  if(modification MATCHES "^([^=]+)=set:(.*)$")
+    list(APPEND listing_environment "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
+  elseif(modification MATCHES "^([^=]+)=unset:$")
+    list(APPEND listing_environment "--unset=${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+
+set(functions "")
+if(EXISTS "${PROGRAM}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${listing_environment} "${PROGRAM}" -functions
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result TIMEOUT ${TIMEOUT})
+  if(result EQUAL 0)
+    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(\\)" functions "${output}")
+    list(TRANSFORM functions REPLACE "\\(\\)$" "")
+  endif()
+endif()
+
+if(functions)
+  foreach(function IN LISTS functions)
+    # A function may need more of the environment (MODIFICATION_<function>)
+    # or fail on what it prints (FAIL_<function>).
+    set(modifications ${ENVIRONMENT} ${MODIFICATION_${function}})
+    add_test("${PREFIX}${function}" "${PROGRAM}" "${function}")
+    set_tests_properties("${PREFIX}${function}" PROPERTIES
+                         ENVIRONMENT_MODIFICATION "${modifications}" TIMEOUT ${TIMEOUT})
+    if(DEFINED FAIL_${function})
+      set_tests_properties("${PREFIX}${function}" PROPERTIES FAIL_REGULAR_EXPRESSION "${FAIL_${function}}")
+    endif()
+  endforeach()
+else()
+  add_test("${PREFIX}<listing>" "${PROGRAM}" -functions)
+  set_tests_properties("${PREFIX}<listing>" PROPERTIES
+                       ENVIRONMENT_MODIFICATION "${ENVIRONMENT}" TIMEOUT ${TIMEOUT}
+                       FAIL_REGULAR_EXPRESSION ".*")
+endif()
