@@ -11,9 +11,9 @@
 namespace runtime {
 namespace {
 
-// Below 2^52 a double may have a fraction; adding and taking away 2^52 rounds
-// it to a whole number, to nearest and halves to even in the default rounding
-// mode. From 2^52 on every double is whole already.
+// Below 2^52 a double may have a fraction. Added to 2^52 it is rounded to a
+// whole number (to nearest, halves to even, in the default rounding mode),
+// which the sum's low 52 bits then hold. From 2^52 on every double is whole.
 constexpr double kFractionsEnd = 0x1p52;
 // Whole doubles below 2^64 convert to a 64-bit integer as they are.
 constexpr double kMachineIntegersEnd = 0x1p64;
@@ -24,11 +24,15 @@ struct WholeNumber {
     int zeros = 0;
 };
 
-// A whole double from 2^64 on is a 53-bit mantissa times 2^shift, shift 12 or
-// more. Shifted by what is left of shift after whole digits, the mantissa
-// gives the leading digits; as many zero digits follow as whole digits fit in shift.
+// A magnitude rounded to a whole number. From 2^64 on it is a 53-bit mantissa
+// times 2^shift, shift 12 or more: shifted by what is left of shift after whole
+// digits, the mantissa gives the leading digits, and as many zero digits follow
+// as whole digits fit in shift.
 template <int bitsPerDigit>
 WholeNumber wholeNumber(double magnitude) {
+    if (magnitude < kFractionsEnd) {
+        return {std::bit_cast<std::uint64_t>(magnitude + kFractionsEnd) - std::bit_cast<std::uint64_t>(kFractionsEnd), 0};
+    }
     if (magnitude < kMachineIntegersEnd) return {static_cast<std::uint64_t>(magnitude), 0};
     int exponent = 0;
     const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
@@ -63,10 +67,9 @@ Variant digitsOf(const Variant& value) {
     const double x = value.tag() == VarTag::Double ? value.asDouble() : numericValue(value);
     if (std::isnan(x)) raise(ErrorNumber::InvalidArgument);
     if (std::isinf(x)) raise(ErrorNumber::Overflow);
-    double magnitude = std::fabs(x);
-    if (magnitude < kFractionsEnd) magnitude = (magnitude + kFractionsEnd) - kFractionsEnd;
-    if (magnitude == 0) return Variant::text(u"0");
-    return Variant::text(DigitsText<bitsPerDigit>{wholeNumber<bitsPerDigit>(magnitude), x < 0});
+    const WholeNumber number = wholeNumber<bitsPerDigit>(std::fabs(x));
+    if (number.top == 0) return Variant::text(u"0");
+    return Variant::text(DigitsText<bitsPerDigit>{number, x < 0});
 }
 
 }  // namespace

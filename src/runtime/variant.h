@@ -36,7 +36,7 @@ public:
     }
 
     VarTag tag() const noexcept {
-        constexpr VarTag kTags[] = {VarTag::Empty, VarTag::Int16, VarTag::Int32, VarTag::Double, VarTag::Text};
+        static constexpr VarTag kTags[] = {VarTag::Empty, VarTag::Int16, VarTag::Int32, VarTag::Double, VarTag::Text};
         const std::size_t index = value_.index();  // in the order of Value's alternatives
         return index < std::size(kTags) ? kTags[index] : VarTag::Empty;
     }
