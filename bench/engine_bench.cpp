@@ -240,9 +240,9 @@ std::string clickName(const core::CommandRow& row) { return "click/" + ascii(row
 
 bench::Summary registerClicks() {
     bench::Summary summary{
-        {{"read/numberFromText", "read/std::from_chars", 2.0, int(kReadCount)},
-         {"write/textFromNumber", "write/std::to_chars(general,15)", 2.0, int(kWriteCount)},
-         {"hex/hexDigits/small", "hex/std::to_chars(base16)/small", 0.0, int(std::size(kSmallValues))}},
+        {{"read/numberFromText", "read/std::from_chars", 1.25, int(kReadCount)},
+         {"write/textFromNumber", "write/std::to_chars(general,15)", 1.10, int(kWriteCount)},
+         {"hex/hexDigits/small", "hex/std::to_chars(base16)/small", 3.0, int(std::size(kSmallValues))}},
         {{"hex/hexDigits/huge", 0.0, "values of 201 to 309 decimal digits", int(std::size(kHugeValues))}},
     };
     for (const ClickCase& c : kClicks) {

@@ -110,7 +110,7 @@ double readDigitsBeyondHead(const char16_t* p, const char16_t* end, std::uint64_
 // hexadecimal, 3 for octal), as an unsigned integer of any length rounded to the
 // nearest double (ties to even).
 template <int kBitsPerDigit>
-double readBinaryDigits(const char16_t* p, const char16_t* end, bool needsDigit) {
+double readBinaryDigits(const char16_t* p, const char16_t* end, bool needsDigit, bool negative) {
     // The head takes digits while it has room for one more. Once full, it holds
     // 61 bits or more: enough for 53 and the rounding.
     constexpr std::uint64_t kFullHead = std::uint64_t{1} << (64 - kBitsPerDigit);
@@ -119,7 +119,7 @@ double readBinaryDigits(const char16_t* p, const char16_t* end, bool needsDigit)
     for (; p != end; ++p) {
         const unsigned digit = digitValue(*p);
         if (digit < (1u << kBitsPerDigit)) {
-            if (head >= kFullHead) return readDigitsBeyondHead<kBitsPerDigit>(p, end, head);
+            if (head >= kFullHead) return withSign(negative, readDigitsBeyondHead<kBitsPerDigit>(p, end, head));
             head = (head << kBitsPerDigit) | digit;
             anyDigit = true;
         } else if (!isBlank(*p)) {
@@ -127,12 +127,14 @@ double readBinaryDigits(const char16_t* p, const char16_t* end, bool needsDigit)
         }
     }
     if (!anyDigit && needsDigit) notANumber();
-    return static_cast<double>(head);  // rounded to nearest even by the conversion
+    return withSign(negative, static_cast<double>(head));  // rounded to nearest even by the conversion
 }
 
 // After "&" (p is past it, end is the text's end): the letter of the radix, a
 // sign unless one stood before the "&" ("-&H-1" is as wrong as "--1"), then the digits.
-double readPrefixed(const char16_t* p, const char16_t* end, bool signBefore, bool negative) {
+// Both roads stay out of numberFromText, so that neither pays for the other's
+// registers on the way in and out.
+[[gnu::noinline]] double readPrefixed(const char16_t* p, const char16_t* end, bool signBefore, bool negative) {
     bool hexadecimal = false;
     p = skipBlanks(p, end);
     if (p != end) {
@@ -158,8 +160,8 @@ double readPrefixed(const char16_t* p, const char16_t* end, bool signBefore, boo
     }
     // A bare prefix is 0, but a sign needs digits to apply to ("&H-" is as wrong as "-").
     const bool needsDigit = signBefore || signAfter;
-    return withSign(negative, hexadecimal ? readBinaryDigits<4>(p, end, needsDigit)
-                                          : readBinaryDigits<3>(p, end, needsDigit));
+    return hexadecimal ? readBinaryDigits<4>(p, end, needsDigit, negative)
+                       : readBinaryDigits<3>(p, end, needsDigit, negative);
 }
 
 // ---------------------------------------------------------------------------
@@ -186,13 +188,14 @@ double fromChars(char* kept, std::int64_t count, bool nonZeroBeyondKept, std::in
 }
 
 // From the mantissa's first unit (p) to the text's end.
-double readDecimal(const char16_t* p, const char16_t* end, bool negative) {
+[[gnu::noinline]] double readDecimal(const char16_t* p, const char16_t* end, bool negative) {
     // The mantissa. Its significant digits start at the first that is not zero.
     bool anyDigit = false;
     bool afterPoint = false;
     std::int64_t zerosAfterPoint = 0;  // zeros after the separator before the first significant digit
     for (; p != end; ++p) {
         const char16_t c = *p;
+        if (static_cast<unsigned>(c) - '1' < 9) break;  // the first significant digit, most often the first unit
         if (c == u'0') {
             anyDigit = true;
             zerosAfterPoint += afterPoint;
@@ -252,17 +255,16 @@ double readDecimal(const char16_t* p, const char16_t* end, bool negative) {
     if (p != end) notANumber();
 
     if (count == 0) return 0.0;  // all digits are zero
-    // Where the first significant digit stands, as a power of ten.
+    // Where the first significant digit stands, as a power of ten, and the last.
     const std::int64_t leadingExponent = (beforePoint > 0 ? beforePoint - 1 : -zerosAfterPoint - 1) + exponent;
+    const std::int64_t power = leadingExponent - (count - 1);
+    if (count <= kMachineDigits && machineValue <= kExactMantissa && power >= -kExactPowersOfTen &&
+        power <= kExactPowersOfTen) {
+        const double mantissa = static_cast<double>(machineValue);
+        return withSign(negative, power >= 0 ? mantissa * kPowersOfTen[power] : mantissa / kPowersOfTen[-power]);
+    }
     if (leadingExponent >= kOverflowExponent) raise(ErrorNumber::Overflow);
     if (leadingExponent < kUnderflowExponent) return 0.0;
-
-    if (count <= kMachineDigits && machineValue <= kExactMantissa) {
-        const std::int64_t power = leadingExponent - (count - 1);  // of the last digit
-        const double mantissa = static_cast<double>(machineValue);
-        if (power >= 0 && power <= kExactPowersOfTen) return withSign(negative, mantissa * kPowersOfTen[power]);
-        if (power < 0 && power >= -kExactPowersOfTen) return withSign(negative, mantissa / kPowersOfTen[-power]);
-    }
     return withSign(negative, fromChars(kept, count, nonZeroBeyondKept, leadingExponent));
 }
 
