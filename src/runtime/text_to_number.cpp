@@ -51,8 +51,9 @@ bool isBlank(char16_t c) {
     // and a mispredicted branch per character costs more than the test itself.
     constexpr std::uint64_t kAsciiBlanks = (1ull << ' ') | (1ull << '\t') | (1ull << '\r') | (1ull << '\n');
     const unsigned u = c;
-    const bool ascii = (u <= 0x20) & static_cast<bool>((kAsciiBlanks >> (u & 63u)) & 1u);
-    return ascii | (u == 0xA0u) | (u == 0x202Fu);
+    const std::uint64_t ascii = (kAsciiBlanks >> (u & 63u)) & static_cast<std::uint64_t>(u <= 0x20u);
+    const std::uint64_t other = static_cast<std::uint64_t>(u == 0xA0u) | static_cast<std::uint64_t>(u == 0x202Fu);
+    return (ascii | other) != 0;
 }
 
 [[noreturn]] void notANumber() { raise(ErrorNumber::TypeMismatch); }
