@@ -211,9 +211,9 @@ std::string clickName(const core::CommandRow& row) { return "click/" + utf8(row.
 
 bench::Summary registerClicks() {
     bench::Summary summary{
-        {{"read/numberFromText", "read/std::from_chars", 2.0},
-         {"write/textFromNumber", "write/std::to_chars(general,15)", 2.0},
-         {"hex/hexDigits/small", "hex/std::to_chars(base16)/small", 0.0}},
+        {{"read/numberFromText", "read/std::from_chars", 1.25},
+         {"write/textFromNumber", "write/std::to_chars(general,15)", 1.10},
+         {"hex/hexDigits/small", "hex/std::to_chars(base16)/small", 3.0}},
         {{"hex/hexDigits/huge", 0.0, "values of 201 to 309 decimal digits"}},
     };
     for (const ClickCase& c : kClicks) {

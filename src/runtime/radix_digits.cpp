@@ -11,57 +11,70 @@
 namespace runtime {
 namespace {
 
-// A whole double is mantissa * 2^shift with a 53-bit mantissa; its bit k is
-// the mantissa's bit k - shift. Digits are read off the bits in groups.
-struct WholeNumber {
-    std::uint64_t mantissa = 0;
-    int shift = 0;
+// Below 2^52 a double may have a fraction. Added to 2^52 it is rounded to a
+// whole number (to nearest, halves to even, in the default rounding mode),
+// which the sum's low 52 bits then hold. From 2^52 on every double is whole.
+constexpr double kFractionsEnd = 0x1p52;
+// Whole doubles below 2^64 convert to a 64-bit integer as they are.
+constexpr double kMachineIntegersEnd = 0x1p64;
 
-    unsigned bit(long k) const {
-        const long m = k - shift;
-        return m >= 0 && m < 64 ? static_cast<unsigned>((mantissa >> m) & 1u) : 0u;
-    }
-    long bitLength() const { return mantissa == 0 ? 0 : std::bit_width(mantissa) + shift; }
+// A whole number as the digits of `top` followed by `zeros` zero digits.
+struct WholeNumber {
+    std::uint64_t top = 0;
+    int zeros = 0;
 };
 
-WholeNumber wholeMagnitude(double rounded) {
-    WholeNumber number;
-    const double magnitude = std::fabs(rounded);
-    if (magnitude < 0x1p63) {
-        number.mantissa = static_cast<std::uint64_t>(magnitude);
-        return number;
+// A magnitude rounded to a whole number. From 2^64 on it is a 53-bit mantissa
+// times 2^shift, shift 12 or more: shifted by what is left of shift after whole
+// digits, the mantissa gives the leading digits, and as many zero digits follow
+// as whole digits fit in shift.
+template <int bitsPerDigit>
+WholeNumber wholeNumber(double magnitude) {
+    if (magnitude < kFractionsEnd) {
+        return {std::bit_cast<std::uint64_t>(magnitude + kFractionsEnd) - std::bit_cast<std::uint64_t>(kFractionsEnd), 0};
     }
+    if (magnitude < kMachineIntegersEnd) return {static_cast<std::uint64_t>(magnitude), 0};
     int exponent = 0;
     const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
-    number.mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    number.shift = exponent - 53;
-    return number;
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = exponent - 53;
+    return {mantissa << (shift % bitsPerDigit), shift / bitsPerDigit};  // 53 + 3 bits at most
 }
 
-Variant digitsOf(const Variant& value, int bitsPerDigit) {
-    const double x = numericValue(value);
+// The digits of a whole number, made straight into the string they convert
+// to, which Variant::text then holds without a copy.
+template <int bitsPerDigit>
+struct DigitsText {
+    WholeNumber number;
+    bool negative = false;
+
+    operator std::u16string() const {
+        static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+        constexpr unsigned kMask = (1u << bitsPerDigit) - 1;
+        const int sign = negative ? 1 : 0;
+        const int topDigits = (std::bit_width(number.top) + bitsPerDigit - 1) / bitsPerDigit;
+        std::u16string text(static_cast<std::size_t>(sign + topDigits + number.zeros), u'0');
+        if (negative) text[0] = u'-';
+        char16_t* out = text.data() + sign + topDigits;
+        for (std::uint64_t rest = number.top; rest != 0; rest >>= bitsPerDigit) *--out = kDigits[rest & kMask];
+        return text;
+    }
+};
+
+template <int bitsPerDigit>
+Variant digitsOf(const Variant& value) {
+    // A double, what "Dec-Hex" and "Dec-Oct" pass, without the call.
+    const double x = value.tag() == VarTag::Double ? value.asDouble() : numericValue(value);
     if (std::isnan(x)) raise(ErrorNumber::InvalidArgument);
     if (std::isinf(x)) raise(ErrorNumber::Overflow);
-    const double rounded = std::nearbyint(x);  // ties to even in the default rounding mode
-    const WholeNumber number = wholeMagnitude(rounded);
-    if (number.mantissa == 0) return Variant::text(u"0");
-
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-    const long digitCount = (number.bitLength() + bitsPerDigit - 1) / bitsPerDigit;
-    std::u16string text;
-    text.reserve(static_cast<std::size_t>(digitCount) + 1);
-    if (rounded < 0) text.push_back(u'-');
-    for (long d = digitCount - 1; d >= 0; --d) {
-        unsigned digit = 0;
-        for (int j = bitsPerDigit - 1; j >= 0; --j) digit = (digit << 1) | number.bit(d * bitsPerDigit + j);
-        text.push_back(kDigits[digit]);
-    }
-    return Variant::text(std::move(text));
+    const WholeNumber number = wholeNumber<bitsPerDigit>(std::fabs(x));
+    if (number.top == 0) return Variant::text(u"0");
+    return Variant::text(DigitsText<bitsPerDigit>{number, x < 0});
 }
 
 }  // namespace
 
-Variant hexDigits(const Variant& value) { return digitsOf(value, 4); }
-Variant octalDigits(const Variant& value) { return digitsOf(value, 3); }
+Variant hexDigits(const Variant& value) { return digitsOf<4>(value); }
+Variant octalDigits(const Variant& value) { return digitsOf<3>(value); }
 
 }  // namespace runtime

@@ -1,343 +1,288 @@
 #include "runtime/text_to_number.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <string>
 #include <system_error>
 
 #include "runtime/run_time_error.h"
 
+// One walk through the text, blanks skipped at every step: sign, prefix,
+// digits, separator, exponent. A decimal whose digits fit a machine integer is
+// computed at once; any other goes to std::from_chars, spelt canonically.
+// Hexadecimal and octal digits go to an exact binary reader.
 namespace runtime {
 namespace {
 
-// Without branches: the blanks of a long text come in any order, and a
-// mispredicted branch per character costs more than the test itself.
-bool isBlank(char16_t c) {
-    constexpr std::uint64_t kAsciiBlanks = (1ull << ' ') | (1ull << '\t') | (1ull << '\r') | (1ull << '\n');
-    const unsigned u = c;
-    const bool ascii = (u <= 0x20) & static_cast<bool>((kAsciiBlanks >> (u & 63u)) & 1u);
-    return ascii | (u == 0xA0u) | (u == 0x202Fu);
-}
+// A double's rounding is settled by its first 768 significant decimal digits;
+// of any later ones only whether one is not zero counts.
+constexpr std::int64_t kKeptDigits = 800;
+// 19 decimal digits always fit 64 bits (10^19 < 2^64).
+constexpr std::int64_t kMachineDigits = 19;
+// Integers up to 2^53 are exact doubles, ...
+constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
+// ... and so are the powers of ten up to 10^22: their product or quotient is
+// then correctly rounded, as one operation is.
+constexpr int kExactPowersOfTen = 22;
+// A number whose first digit stands at 10^309 or higher is beyond the largest
+// double (1.8 * 10^308) ...
+constexpr std::int64_t kOverflowExponent = 309;
+// ... and one whose first digit stands below 10^-324 is less than half the
+// smallest double (4.9 * 10^-324), so it reads as 0.
+constexpr std::int64_t kUnderflowExponent = -324;
+// Exponents saturate here: far beyond both limits, whatever the text's length,
+// and far from the end of 64 bits, so "1e99999999999999999999" does not wrap.
+constexpr std::int64_t kExponentLimit = 1'000'000'000'000;
+// An integer of more bits than this is at least 2^1024, beyond the largest double.
+constexpr std::int64_t kMaxBinaryDigits = 1024;
 
-// The text without blanks, as ASCII. Any other character outside ASCII cannot
-// belong to a number, so it is refused here once and for all.
-std::string withoutBlanks(std::u16string_view text) {
-    std::string ascii(text.size(), '\0');
-    char* out = ascii.data();
-    bool outsideAscii = false;
-    for (char16_t c : text) {
-        // Printable ASCII, the bulk of a number, takes one well-predicted test;
-        // blanks and the rest are sorted without branches, since the blanks of
-        // a long text come in any order.
-        if (static_cast<unsigned>(c) - 0x21u < 0x5Eu) {
-            *out++ = static_cast<char>(c);
-            continue;
-        }
-        const bool blank = isBlank(c);
-        outsideAscii |= !blank & (c > 0x7F);
-        *out = static_cast<char>(c);
-        out += !blank;
-    }
-    if (outsideAscii) raise(ErrorNumber::TypeMismatch);
-    ascii.resize(static_cast<std::size_t>(out - ascii.data()));
-    return ascii;
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-int digitValue(char c, int radix) {
-    int value = -1;
-    if (c >= '0' && c <= '9') value = c - '0';
-    else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-    return value < radix ? value : -1;
-}
-
-// Collects the bits of an unsigned integer of any length, most significant
-// first, and rounds it to the nearest double (ties to even).
-class BinaryMagnitude {
-public:
-    void push(unsigned digit, int bits) {
-        if (collected_ == 0) {
-            if (digit == 0) return;  // leading zero
-            head_ = digit;
-            collected_ = std::bit_width(digit);
-            return;
-        }
-        if (collected_ + bits <= 64) {
-            head_ = (head_ << bits) | digit;
-            collected_ += bits;
-            return;
-        }
-        for (int i = bits - 1; i >= 0; --i) pushBit((digit >> i) & 1u);
-    }
-
-    double toDouble() const {
-        if (collected_ == 0) return 0.0;
-        // Keep the 53 leading bits; the rest decides the rounding.
-        std::uint64_t top = head_;
-        std::uint64_t exponent = dropped_;
-        bool sticky = stickyDropped_;
-        if (collected_ > 53) {
-            const int extra = collected_ - 53;
-            const std::uint64_t rest = top & ((std::uint64_t{1} << extra) - 1);
-            const std::uint64_t half = std::uint64_t{1} << (extra - 1);
-            top >>= extra;
-            exponent += static_cast<std::uint64_t>(extra);
-            const bool above = rest > half || (rest == half && sticky);
-            const bool tie = rest == half && !sticky;
-            if (above || (tie && (top & 1u))) ++top;
-            sticky = false;
-        }
-        if (exponent > 1100) raise(ErrorNumber::Overflow);
-        const double value = exponent == 0 ? static_cast<double>(top)
-                                           : std::ldexp(static_cast<double>(top), static_cast<int>(exponent));
-        if (!std::isfinite(value)) raise(ErrorNumber::Overflow);
-        return value;
-    }
-
-private:
-    void pushBit(unsigned bit) {
-        if (collected_ == 0 && bit == 0) return;  // leading zero
-        if (collected_ < 64) {
-            head_ = (head_ << 1) | bit;
-            ++collected_;
-        } else {
-            // Beyond 64 bits only the count matters, and whether any was set.
-            stickyDropped_ = stickyDropped_ || bit != 0;
-            if (dropped_ < std::numeric_limits<std::uint64_t>::max()) ++dropped_;
-        }
-    }
-
-    std::uint64_t head_ = 0;
-    int collected_ = 0;
-    std::uint64_t dropped_ = 0;
-    bool stickyDropped_ = false;
+constexpr double kPowersOfTen[kExactPowersOfTen + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
 };
 
-double applySign(bool negative, double magnitude) { return negative ? -magnitude : magnitude; }
-
-// After "&H" or "&O"/"&": an optional sign, unless one stood before the
-// prefix already ("-&H-1" is as wrong as "--1"), then the digits.
-double readPrefixed(std::string_view s, int radix, bool signBeforePrefix, bool negative) {
-    bool hasSign = signBeforePrefix;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        if (signBeforePrefix) raise(ErrorNumber::TypeMismatch);
-        hasSign = true;
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    // A bare prefix is 0, but a sign needs digits to apply to ("&H-" is as wrong as "-").
-    if (s.empty() && hasSign) raise(ErrorNumber::TypeMismatch);
-    const int bitsPerDigit = radix == 16 ? 4 : 3;
-    BinaryMagnitude magnitude;
-    for (char c : s) {
-        const int digit = digitValue(c, radix);
-        if (digit < 0) raise(ErrorNumber::TypeMismatch);
-        magnitude.push(static_cast<unsigned>(digit), bitsPerDigit);
-    }
-    const double value = magnitude.toDouble();
-    return value == 0.0 ? 0.0 : applySign(negative, value);
+bool isBlank(char16_t c) {
+    // Printable ASCII, the bulk of a number, takes one well-predicted test.
+    if (static_cast<unsigned>(c) - 0x21u < 0x5Eu) return false;
+    // The rest without branches: the blanks of a long text come in any order,
+    // and a mispredicted branch per character costs more than the test itself.
+    constexpr std::uint64_t kAsciiBlanks = (1ull << ' ') | (1ull << '\t') | (1ull << '\r') | (1ull << '\n');
+    const unsigned u = c;
+    const std::uint64_t ascii = (kAsciiBlanks >> (u & 63u)) & static_cast<std::uint64_t>(u <= 0x20u);
+    const std::uint64_t other = static_cast<std::uint64_t>(u == 0xA0u) | static_cast<std::uint64_t>(u == 0x202Fu);
+    return (ascii | other) != 0;
 }
 
-// Saturating arithmetic for the decimal exponent, so that "1e99999999999999999999"
-// is just "very large" rather than a wrapped integer.
-constexpr std::int64_t kExponentLimit = 1'000'000'000'000LL;
+[[noreturn]] void notANumber() { raise(ErrorNumber::TypeMismatch); }
 
-std::int64_t saturate(std::int64_t value) {
-    if (value > kExponentLimit) return kExponentLimit;
-    if (value < -kExponentLimit) return -kExponentLimit;
+// 0 - 0 is +0: the result is never a negative zero.
+double withSign(bool negative, double magnitude) { return negative ? 0.0 - magnitude : magnitude; }
+
+// The first unit from p on that is not a blank, or end.
+const char16_t* skipBlanks(const char16_t* p, const char16_t* end) {
+    while (p != end && isBlank(*p)) ++p;
+    return p;
+}
+
+bool isSign(char16_t c) { return c == u'+' || c == u'-'; }
+bool isPoint(char16_t c) { return c == u'.' || c == u','; }
+
+// ---------------------------------------------------------------------------
+// Hexadecimal and octal.
+
+// The value of each ASCII unit as a hexadecimal digit, or 16 for none.
+constexpr auto kDigitValues = [] {
+    std::array<std::uint8_t, 128> values{};
+    for (int c = 0; c < 128; ++c) {
+        values[c] = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : 16;
+    }
+    return values;
+}();
+
+unsigned digitValue(char16_t c) { return c < 128 ? kDigitValues[c] : 16u; }
+
+// The digits after a full head (see readBinaryDigits) to the text's end: of
+// them only how many there are and whether one is not zero counts.
+template <int kBitsPerDigit>
+double readDigitsBeyondHead(const char16_t* p, const char16_t* end, std::uint64_t head) {
+    std::int64_t droppedDigits = 0;
+    bool sticky = false;  // whether a dropped digit is not zero
+    for (; p != end; ++p) {
+        const unsigned digit = digitValue(*p);
+        if (digit < (1u << kBitsPerDigit)) {
+            sticky = sticky || digit != 0;
+            ++droppedDigits;
+        } else if (!isBlank(*p)) {
+            notANumber();
+        }
+    }
+    if (std::bit_width(head) + droppedDigits * kBitsPerDigit > kMaxBinaryDigits) raise(ErrorNumber::Overflow);
+    // Below the head's 61 or more bits, one set bit stands for all the dropped
+    // ones in the rounding to 53; the scaling by a power of two is exact.
+    const double value = std::ldexp(static_cast<double>(head | sticky), static_cast<int>(droppedDigits * kBitsPerDigit));
+    if (!std::isfinite(value)) raise(ErrorNumber::Overflow);
     return value;
 }
 
-double readDecimal(std::string_view s, bool negative) {
-    std::size_t i = 0;
-    const std::size_t intBegin = i;
-    while (i < s.size() && isDigit(s[i])) ++i;
-    const std::string_view intDigits = s.substr(intBegin, i - intBegin);
-    std::string_view fracDigits;
-    if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
-        ++i;
-        const std::size_t fracBegin = i;
-        while (i < s.size() && isDigit(s[i])) ++i;
-        fracDigits = s.substr(fracBegin, i - fracBegin);
-    }
-    if (intDigits.empty() && fracDigits.empty()) raise(ErrorNumber::TypeMismatch);
-
-    std::int64_t exponent = 0;
-    bool exponentNegative = false;
-    std::string_view exponentDigits;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-            exponentNegative = s[i] == '-';
-            ++i;
+// The digits after the prefix and its sign, of kBitsPerDigit bits each (4 for
+// hexadecimal, 3 for octal), as an unsigned integer of any length rounded to the
+// nearest double (ties to even).
+template <int kBitsPerDigit>
+double readBinaryDigits(const char16_t* p, const char16_t* end, bool needsDigit, bool negative) {
+    // The head takes digits while it has room for one more. Once full, it holds
+    // 61 bits or more: enough for 53 and the rounding.
+    constexpr std::uint64_t kFullHead = std::uint64_t{1} << (64 - kBitsPerDigit);
+    std::uint64_t head = 0;
+    bool anyDigit = false;
+    for (; p != end; ++p) {
+        const unsigned digit = digitValue(*p);
+        if (digit < (1u << kBitsPerDigit)) {
+            if (head >= kFullHead) return withSign(negative, readDigitsBeyondHead<kBitsPerDigit>(p, end, head));
+            head = (head << kBitsPerDigit) | digit;
+            anyDigit = true;
+        } else if (!isBlank(*p)) {
+            notANumber();
         }
-        const std::size_t expBegin = i;
-        while (i < s.size() && isDigit(s[i])) ++i;
-        exponentDigits = s.substr(expBegin, i - expBegin);
-        if (exponentDigits.empty()) raise(ErrorNumber::TypeMismatch);
-        for (char c : exponentDigits) exponent = saturate(exponent * 10 + (c - '0'));
-        if (exponentNegative) exponent = -exponent;
     }
-    if (i != s.size()) raise(ErrorNumber::TypeMismatch);
+    if (!anyDigit && needsDigit) notANumber();
+    return withSign(negative, static_cast<double>(head));  // rounded to nearest even by the conversion
+}
 
-    // Where the first significant digit stands, as a power of ten: tells an
-    // overflow from an underflow when the number does not fit a double.
-    std::size_t leadingIntZeros = 0;
-    while (leadingIntZeros < intDigits.size() && intDigits[leadingIntZeros] == '0') ++leadingIntZeros;
-    std::int64_t magnitudeExponent = 0;
-    if (leadingIntZeros < intDigits.size()) {
-        magnitudeExponent = static_cast<std::int64_t>(intDigits.size() - leadingIntZeros) - 1;
-    } else {
-        std::size_t leadingFracZeros = 0;
-        while (leadingFracZeros < fracDigits.size() && fracDigits[leadingFracZeros] == '0') ++leadingFracZeros;
-        if (leadingFracZeros == fracDigits.size()) return 0.0;  // all digits are zero
-        magnitudeExponent = -static_cast<std::int64_t>(leadingFracZeros) - 1;
+// After "&" (p is past it, end is the text's end): the letter of the radix, a
+// sign unless one stood before the "&" ("-&H-1" is as wrong as "--1"), then the digits.
+// Both roads stay out of numberFromText, so that neither pays for the other's
+// registers on the way in and out.
+[[gnu::noinline]] double readPrefixed(const char16_t* p, const char16_t* end, bool signBefore, bool negative) {
+    bool hexadecimal = false;
+    p = skipBlanks(p, end);
+    if (p != end) {
+        if (*p == u'H' || *p == u'h') {
+            hexadecimal = true;
+            ++p;
+        } else if (*p == u'O' || *p == u'o') {
+            ++p;
+        } else if (*p == u'0') {
+            // "&0", the prefix that "Oct-Dec" puts in front, may carry a sign like
+            // "&O", so that "&0-17" (what "Dec-Oct" wrote for -15, prefixed) reads
+            // back. Anywhere else the 0 is just a leading digit: "-&0" is 0.
+            const char16_t* const after = skipBlanks(p + 1, end);
+            if (after != end && isSign(*after)) p = after;
+        }
     }
-    magnitudeExponent = saturate(saturate(magnitudeExponent) + exponent);
-    if (magnitudeExponent > 400) raise(ErrorNumber::Overflow);
-    if (magnitudeExponent < -400) return 0.0;
-
-    // A canonical spelling that std::from_chars reads the same under any locale.
-    // Leading zeros of the integer part change nothing and need not be copied.
-    const std::string_view significantInt = intDigits.substr(std::min(leadingIntZeros, intDigits.size()));
-    // Short numbers, nearly all of them, are spelt on the stack.
-    char small[96];
-    std::string large;
-    const std::size_t need = significantInt.size() + fracDigits.size() + 26;
-    char* const begin = need <= sizeof small ? small : (large.resize(need), large.data());
-    char* out = begin;
-    auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
-    put(significantInt.empty() ? std::string_view("0") : significantInt);
-    *out++ = '.';
-    put(fracDigits.empty() ? std::string_view("0") : fracDigits);
-    if (!exponentDigits.empty()) {
-        *out++ = 'e';
-        out = std::to_chars(out, begin + need, exponent).ptr;  // an int64 always fits
+    p = skipBlanks(p, end);
+    bool signAfter = false;
+    if (p != end && isSign(*p)) {
+        if (signBefore) notANumber();
+        signAfter = true;
+        negative = *p++ == u'-';
     }
+    // A bare prefix is 0, but a sign needs digits to apply to ("&H-" is as wrong as "-").
+    const bool needsDigit = signBefore || signAfter;
+    return hexadecimal ? readBinaryDigits<4>(p, end, needsDigit, negative)
+                       : readBinaryDigits<3>(p, end, needsDigit, negative);
+}
 
+// ---------------------------------------------------------------------------
+// Decimal.
+
+// The magnitude of `count` significant digits, kept[1] to kept[kept digits]
+// (kept[0] is left free), whose first stands at 10^leadingExponent, by
+// std::from_chars. It is spelt "d.ddd" + "e" + the exponent: the same under any
+// locale, and short however long the text.
+double fromChars(char* kept, std::int64_t count, bool nonZeroBeyondKept, std::int64_t leadingExponent) {
+    kept[0] = kept[1];
+    kept[1] = '.';
+    char* out = kept + std::min(count, kKeptDigits) + 1;
+    if (nonZeroBeyondKept) *out++ = '1';
+    *out++ = 'e';
+    out = std::to_chars(out, out + 8, leadingExponent).ptr;  // four characters at most
     double value = 0.0;
-    const char* first = begin;
-    const char* last = out;
-    const auto [end, ec] = std::from_chars(first, last, value);
+    const auto [last, ec] = std::from_chars(kept, out, value);
     if (ec == std::errc::result_out_of_range) {
-        if (magnitudeExponent > 0) raise(ErrorNumber::Overflow);
+        if (leadingExponent > 0) raise(ErrorNumber::Overflow);
         return 0.0;
     }
-    if (ec != std::errc() || end != last) raise(ErrorNumber::TypeMismatch);
-    if (!std::isfinite(value)) raise(ErrorNumber::Overflow);
-    return value == 0.0 ? 0.0 : applySign(negative, value);
+    return value;
 }
 
-// The common case, read at once: a short decimal without blanks or prefix,
-// such as "12,5" or "-1.5e-7". Whatever else the text is, or whatever
-// std::from_chars cannot read in full to a finite double, goes to the general
-// reading, which gives the error or the edge case its due.
-bool readPlainDecimal(std::u16string_view text, double& result) {
-    char buffer[32];
-    if (text.empty() || text.size() > sizeof buffer) return false;
-    std::size_t i = 0;
-    const bool negative = text[0] == u'-';
-    if (negative || text[0] == u'+') i = 1;
-    std::size_t n = 0;
-    bool digits = false;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c >= u'0' && c <= u'9') {
-            digits = true;
-        } else if (c == u',') {
-            buffer[n++] = '.';
-            continue;
-        } else if (c == u'+' || c == u'-') {
-            if (n == 0 || (buffer[n - 1] != 'e' && buffer[n - 1] != 'E')) return false;  // only an exponent's sign
-        } else if (c != u'.' && c != u'e' && c != u'E') {
-            return false;
+// From the mantissa's first unit (p) to the text's end.
+[[gnu::noinline]] double readDecimal(const char16_t* p, const char16_t* end, bool negative) {
+    // The mantissa. Its significant digits start at the first that is not zero.
+    bool anyDigit = false;
+    bool afterPoint = false;
+    std::int64_t zerosAfterPoint = 0;  // zeros after the separator before the first significant digit
+    for (; p != end; ++p) {
+        const char16_t c = *p;
+        if (static_cast<unsigned>(c) - '1' < 9) break;  // the first significant digit, most often the first unit
+        if (c == u'0') {
+            anyDigit = true;
+            zerosAfterPoint += afterPoint;
+        } else if (isPoint(c) && !afterPoint) {
+            afterPoint = true;
+        } else if (!isBlank(c)) {
+            break;
         }
-        buffer[n++] = static_cast<char>(c);
     }
-    if (!digits) return false;
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(buffer, buffer + n, value);
-    if (ec != std::errc() || end != buffer + n || !std::isfinite(value)) return false;
-    result = value == 0.0 ? 0.0 : applySign(negative, value);
-    return true;
-}
+    std::int64_t count = 0;          // significant digits
+    std::int64_t beforePoint = 0;    // of which before the separator, once it is met
+    std::uint64_t machineValue = 0;  // the first kMachineDigits of them as an integer
+    bool nonZeroBeyondKept = false;  // whether a digit after the first kKeptDigits is not zero
+    char kept[kKeptDigits + 16];     // the first kKeptDigits from kept[1] on
+    for (; p != end; ++p) {
+        const char16_t c = *p;
+        const unsigned d = static_cast<unsigned>(c) - '0';
+        if (d < 10) {
+            if (count < kMachineDigits) {
+                machineValue = machineValue * 10 + d;
+                kept[count + 1] = static_cast<char>(c);
+            } else if (count < kKeptDigits) {
+                kept[count + 1] = static_cast<char>(c);
+            } else {
+                nonZeroBeyondKept = nonZeroBeyondKept || d != 0;
+            }
+            ++count;
+        } else if (isPoint(c) && !afterPoint) {
+            afterPoint = true;
+            beforePoint = count;
+        } else if (!isBlank(c)) {
+            break;
+        }
+    }
+    if (!afterPoint) beforePoint = count;
+    if (count == 0 && !anyDigit) notANumber();
 
-// The other common case: a short prefixed number without blanks, "&HFF",
-// "&O17", "&0-17", whose digits fit 60 bits and so convert exactly (or, past
-// 53 bits, with the same rounding to even as the general reading).
-bool readPlainPrefixed(std::u16string_view text, double& result) {
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    bool negative = false;
-    const bool signBefore = size > 0 && (text[0] == u'+' || text[0] == u'-');
-    if (signBefore) {
-        negative = text[0] == u'-';
-        ++i;
+    // The exponent, saturated.
+    std::int64_t exponent = 0;
+    if (p != end && (*p == u'E' || *p == u'e')) {
+        p = skipBlanks(p + 1, end);
+        bool exponentNegative = false;
+        if (p != end && isSign(*p)) exponentNegative = *p++ == u'-';
+        bool anyExponentDigit = false;
+        for (; p != end; ++p) {
+            const unsigned d = static_cast<unsigned>(*p) - '0';
+            if (d < 10) {
+                exponent = std::min(exponent * 10 + d, kExponentLimit);
+                anyExponentDigit = true;
+            } else if (!isBlank(*p)) {
+                break;
+            }
+        }
+        if (!anyExponentDigit) notANumber();
+        if (exponentNegative) exponent = -exponent;
     }
-    if (i >= size || text[i] != u'&') return false;
-    ++i;
-    int radix = 8;
-    if (i < size && (text[i] == u'H' || text[i] == u'h')) {
-        radix = 16;
-        ++i;
-    } else if (i < size && (text[i] == u'O' || text[i] == u'o' || text[i] == u'0')) {
-        ++i;
+    if (p != end) notANumber();
+
+    if (count == 0) return 0.0;  // all digits are zero
+    // Where the first significant digit stands, as a power of ten, and the last.
+    const std::int64_t leadingExponent = (beforePoint > 0 ? beforePoint - 1 : -zerosAfterPoint - 1) + exponent;
+    const std::int64_t power = leadingExponent - (count - 1);
+    if (count <= kMachineDigits && machineValue <= kExactMantissa && power >= -kExactPowersOfTen &&
+        power <= kExactPowersOfTen) {
+        const double mantissa = static_cast<double>(machineValue);
+        return withSign(negative, power >= 0 ? mantissa * kPowersOfTen[power] : mantissa / kPowersOfTen[-power]);
     }
-    if (i < size && (text[i] == u'+' || text[i] == u'-')) {
-        if (signBefore) return false;
-        negative = text[i] == u'-';
-        ++i;
-    }
-    const std::size_t digits = size - i;
-    if (digits == 0 || digits > (radix == 16 ? 15u : 20u)) return false;
-    std::uint64_t value = 0;
-    for (; i < size; ++i) {
-        const char16_t c = text[i];
-        const int digit = c < 0x80 ? digitValue(static_cast<char>(c), radix) : -1;
-        if (digit < 0) return false;
-        value = value * static_cast<unsigned>(radix) + static_cast<unsigned>(digit);
-    }
-    result = value == 0 ? 0.0 : applySign(negative, static_cast<double>(value));
-    return true;
+    if (leadingExponent >= kOverflowExponent) raise(ErrorNumber::Overflow);
+    if (leadingExponent < kUnderflowExponent) return 0.0;
+    return withSign(negative, fromChars(kept, count, nonZeroBeyondKept, leadingExponent));
 }
 
 }  // namespace
 
 double numberFromText(std::u16string_view text) {
-    if (double value = 0.0; readPlainDecimal(text, value) || readPlainPrefixed(text, value)) return value;
-    const std::string s = withoutBlanks(text);
-    std::string_view rest(s);
-    if (rest.empty()) return 0.0;
-
+    const char16_t* const end = text.data() + text.size();
+    const char16_t* p = skipBlanks(text.data(), end);
+    if (p == end) return 0.0;
     bool negative = false;
-    const bool hasSign = rest.front() == '+' || rest.front() == '-';
-    if (hasSign) {
-        negative = rest.front() == '-';
-        rest.remove_prefix(1);
+    const bool signBefore = isSign(*p);
+    if (signBefore) {
+        negative = *p == u'-';
+        p = skipBlanks(p + 1, end);
     }
-    if (!rest.empty() && rest.front() == '&') {
-        rest.remove_prefix(1);
-        if (!rest.empty() && (rest.front() == 'H' || rest.front() == 'h')) {
-            return readPrefixed(rest.substr(1), 16, hasSign, negative);
-        }
-        if (!rest.empty() && (rest.front() == 'O' || rest.front() == 'o')) {
-            return readPrefixed(rest.substr(1), 8, hasSign, negative);
-        }
-        // "&0", the prefix that "Oct-Dec" puts in front, may carry a sign like
-        // "&O", so that "&0-17" (what "Dec-Oct" wrote for -15, prefixed) reads
-        // back. Anywhere else the 0 is just a leading digit: "-&0" is 0.
-        if (rest.size() > 1 && rest[0] == '0' && (rest[1] == '+' || rest[1] == '-')) {
-            return readPrefixed(rest.substr(1), 8, hasSign, negative);
-        }
-        return readPrefixed(rest, 8, hasSign, negative);
-    }
-    return readDecimal(rest, negative);
+    if (p != end && *p == u'&') return readPrefixed(p + 1, end, signBefore, negative);
+    return readDecimal(p, end, negative);
 }
 
 }  // namespace runtime

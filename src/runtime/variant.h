@@ -2,8 +2,10 @@
 // message boxes pass around. Only the tags that the calculator uses exist.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <variant>
@@ -25,9 +27,19 @@ public:
     static Variant int16(std::int16_t value) { return Variant(std::in_place_index<1>, value); }
     static Variant int32(std::int32_t value) { return Variant(std::in_place_index<2>, value); }
     static Variant real(double value) { return Variant(std::in_place_index<3>, value); }
-    static Variant text(std::u16string value) { return Variant(std::in_place_index<4>, std::move(value)); }
+    // The text is made in place from what a std::u16string is made of: a string
+    // to move, characters to copy, or an object that converts to a string.
+    template <typename Text>
+        requires std::constructible_from<std::u16string, Text>
+    static Variant text(Text&& value) {
+        return Variant(std::in_place_index<4>, std::forward<Text>(value));
+    }
 
-    VarTag tag() const noexcept;
+    VarTag tag() const noexcept {
+        static constexpr VarTag kTags[] = {VarTag::Empty, VarTag::Int16, VarTag::Int32, VarTag::Double, VarTag::Text};
+        const std::size_t index = value_.index();  // in the order of Value's alternatives
+        return index < std::size(kTags) ? kTags[index] : VarTag::Empty;
+    }
 
     // The payload; call only the one that matches tag().
     std::int16_t asInt16() const { return std::get<1>(value_); }

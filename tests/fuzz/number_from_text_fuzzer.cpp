@@ -9,9 +9,12 @@
 //     to 16,384 units (libFuzzer's -timeout catches a hang outright);
 //   - a number it gives, written with textFromNumber, is a well-formed result text
 //     that reads back to a number that textFromNumber writes as the same text;
-//   - where the text without blanks is a plain decimal, hexadecimal or octal
-//     number, the number is the one that strtod gives for the same digits
-//     (correctly rounded), or Overflow where strtod overflows.
+//   - it reads as an independent reference reads it (referenceReading): the
+//     same number, never a negative zero, or the same error. The reference is
+//     the C library's strtod of the text without blanks, "," as ".", for a
+//     decimal; of "0x" and the digits for a hexadecimal or octal number (octal
+//     digits turned into hexadecimal ones, three bits each); correctly rounded,
+//     Overflow where strtod overflows, TypeMismatch for what it does not read.
 #include <algorithm>
 #include <chrono>
 #include <cerrno>
@@ -21,6 +24,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "fuzz_support.h"
 #include "reading.h"
@@ -96,89 +100,72 @@ std::string octalAsHex(std::string_view octal) {
     return hex;
 }
 
-// The reading that an independent reader expects for the plainest texts, or
-// nullopt for any text outside them (those are checked by the other invariants).
-//   decimal: [sign] digits [("."|",") digits] [("E"|"e") [sign] digits], or
-//            [sign] ("."|",") digits [exponent]
-//   hex:     [sign] "&" ("H"|"h") [sign] hex digits, one sign at most
-//   octal:   [sign] "&" [("O"|"o"|"0")] [sign] octal digits, one sign at most
-std::optional<Reading> expectedReading(std::u16string_view text) {
+Reading notANumber() { return {std::nullopt, ErrorNumber::TypeMismatch}; }
+
+// The reading of a magnitude that strtod gave, or of its overflow.
+Reading signedReading(bool negative, std::optional<double> magnitude) {
+    if (!magnitude) return {std::nullopt, ErrorNumber::Overflow};
+    return {negative ? -*magnitude : *magnitude, {}};
+}
+
+// After "&", in the text without blanks: the radix letter ("H", "O", or "0"
+// followed by a sign, else octal), a sign unless one came before the "&", and
+// digits, none needed without a sign. The value is strtod's of "0x" and the
+// digits, octal ones turned into hexadecimal ones bit by bit.
+Reading prefixedReference(std::string_view rest, bool signBefore, bool negative) {
+    auto isSign = [](char c) { return c == '+' || c == '-'; };
+    int radix = 8;
+    if (!rest.empty() && (rest[0] == 'H' || rest[0] == 'h')) {
+        radix = 16;
+        rest.remove_prefix(1);
+    } else if (!rest.empty() && (rest[0] == 'O' || rest[0] == 'o')) {
+        rest.remove_prefix(1);
+    } else if (rest.size() >= 2 && rest[0] == '0' && isSign(rest[1])) {
+        rest.remove_prefix(1);  // "&0-17": the prefix "&0", then the sign
+    }
+    bool signed_ = signBefore;
+    if (!rest.empty() && isSign(rest[0])) {
+        if (signed_) return notANumber();
+        signed_ = true;
+        negative = rest[0] == '-';
+        rest.remove_prefix(1);
+    }
+    if (rest.empty()) return signed_ ? notANumber() : Reading{0.0, {}};
+    for (char c : rest) {
+        if (radix == 16 ? !isHexDigit(c) : !isOctalDigit(c)) return notANumber();
+    }
+    return signedReading(negative, strtodValue("0x" + (radix == 16 ? std::string(rest) : octalAsHex(rest))));
+}
+
+// The reading that an independent reference gives for any text: the text
+// without blanks, any other unit outside ASCII refused; a prefixed number as
+// prefixedReference reads it; any other, with "," as ".", as strtod reads it in
+// the "C" locale this program runs in, in full: over the characters of a
+// decimal number (which leave out spaces, "inf", "nan" and "0x") its grammar is
+// the reader's.
+Reading referenceReading(std::u16string_view text) {
     std::string s;
     for (char16_t unit : text) {
         if (isBlank(unit)) continue;
-        if (unit > 0x7F) return std::nullopt;
+        if (unit > 0x7F) return notANumber();
         s.push_back(static_cast<char>(unit));
     }
-    std::size_t i = 0;
-    bool negative = false;
-    bool signed_ = false;
-    auto takeSign = [&] {
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-            negative = s[i] == '-';
-            signed_ = true;
-            ++i;
-            return true;
-        }
-        return false;
-    };
-    auto result = [&](std::optional<double> magnitude) -> Reading {
-        if (!magnitude) return {std::nullopt, ErrorNumber::Overflow};
-        return {negative ? -*magnitude : *magnitude, {}};
-    };
-    takeSign();
-
-    if (i < s.size() && s[i] == '&') {
-        ++i;
-        int radix = 8;
-        if (i < s.size() && (s[i] == 'H' || s[i] == 'h')) {
-            radix = 16;
-            ++i;
-        } else if (i < s.size() && (s[i] == 'O' || s[i] == 'o')) {
-            ++i;
-        } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == '+' || s[i + 1] == '-')) {
-            ++i;  // "&0-17": the prefix "&0", then the sign
-        }
-        if (signed_) {
-            if (i < s.size() && (s[i] == '+' || s[i] == '-')) return std::nullopt;
-        } else {
-            takeSign();
-        }
-        const std::string digits = s.substr(i);
-        if (digits.empty()) return std::nullopt;
-        // "-&0": a sign before the bare prefix "&0", or before "&" and the digit 0?
-        // The reader takes the first (an error, like "-&O"); either is fair.
-        if (radix == 8 && signed_ && digits == "0" && s[i - 1] == '&') return std::nullopt;
-        for (char c : digits) {
-            if (radix == 16 ? !isHexDigit(c) : !isOctalDigit(c)) return std::nullopt;
-        }
-        return result(strtodValue("0x" + (radix == 16 ? digits : octalAsHex(digits))));
+    if (s.empty()) return {0.0, {}};
+    const bool signBefore = s[0] == '+' || s[0] == '-';
+    const bool negative = s[0] == '-';
+    if (s.size() > (signBefore ? 1u : 0u) && s[signBefore ? 1 : 0] == '&') {
+        return prefixedReference(std::string_view(s).substr(signBefore ? 2 : 1), signBefore, negative);
     }
-
-    std::string spelling;
-    const std::size_t intBegin = i;
-    while (i < s.size() && isDecimalDigit(s[i])) ++i;
-    spelling += s.substr(intBegin, i - intBegin);
-    const bool hasInt = i > intBegin;
-    if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
-        const std::size_t fracBegin = ++i;
-        while (i < s.size() && isDecimalDigit(s[i])) ++i;
-        if (i == fracBegin) return std::nullopt;  // "5." and "." are left to the other invariants
-        spelling += '.';
-        spelling += s.substr(fracBegin, i - fracBegin);
-    } else if (!hasInt) {
-        return std::nullopt;
+    for (char& c : s) {
+        if (c == ',') c = '.';
+        if (!isDecimalDigit(c) && std::string_view("+-.eE").find(c) == std::string_view::npos) return notANumber();
     }
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        spelling += 'e';
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) spelling += s[i++];
-        const std::size_t expBegin = i;
-        while (i < s.size() && isDecimalDigit(s[i])) ++i;
-        if (i == expBegin) return std::nullopt;
-        spelling += s.substr(expBegin, i - expBegin);
-    }
-    if (i != s.size()) return std::nullopt;
-    return result(strtodValue(spelling));
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size()) return notANumber();
+    if (std::isinf(value)) return {std::nullopt, ErrorNumber::Overflow};
+    return {value, {}};
 }
 
 void checkReading(std::u16string_view text) {
@@ -213,10 +200,12 @@ void checkReading(std::u16string_view text) {
         }
     }
 
-    if (const std::optional<Reading> expected = expectedReading(text)) {
-        const bool same = expected->value ? reading.value && *reading.value == *expected->value
-                                          : !reading.value && reading.error == expected->error;
-        if (!same) fuzz::finding(shown + " gave " + describe(reading) + "; strtod reads " + describe(*expected));
+    const Reading expected = referenceReading(text);
+    const bool same = expected.value ? reading.value && *reading.value == *expected.value
+                                     : !reading.value && reading.error == expected.error;
+    if (!same) fuzz::finding(shown + " gave " + describe(reading) + "; the reference reads " + describe(expected));
+    if (reading.value && *reading.value == 0 && std::signbit(*reading.value)) {
+        fuzz::finding(shown + " gave a negative zero");
     }
 
     checkLinearTime(text);

@@ -4,8 +4,14 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "runtime/text_to_number.h"
 #include "support/run_time_errors.h"
@@ -58,6 +64,76 @@ TEST(TextFromNumber, WritesFifteenSignificantDigits) {
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(utf8(textFromNumber(value)), expected) << value;
+    }
+}
+
+// The significant digits of a number text, without leading or trailing zeros,
+// and the power of ten of the first: "-0.0015" and "1.5E-03" both give 15, -3.
+struct Significand {
+    std::string digits;
+    int exponent = 0;
+    bool operator==(const Significand&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Significand& s) {
+        return out << s.digits << " x 10^" << s.exponent << " (first digit's place)";
+    }
+};
+
+Significand significandOf(std::string_view text) {
+    Significand result;
+    int pointAt = -1;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (c == '0' && result.digits.empty()) {
+                if (pointAt >= 0) --result.exponent;  // a zero after the point, before the first digit
+                continue;
+            }
+            result.digits.push_back(c);
+            if (pointAt < 0) ++result.exponent;
+        } else if (c != '-') {
+            pointAt = 0;  // the point, whichever character the locale gives it
+        }
+    }
+    --result.exponent;
+    if (i < text.size()) result.exponent += std::stoi(std::string(text.substr(i + 1)));
+    while (!result.digits.empty() && result.digits.back() == '0') result.digits.pop_back();
+    return result;
+}
+
+// The C library's rounding of a double to 15 significant digits, from its exact value.
+Significand roundedByTheCLibrary(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    return significandOf(buffer);
+}
+
+TEST(TextFromNumber, RoundsTheExactValueToFifteenDigits) {
+    std::mt19937_64 random(20261223);
+    std::vector<double> values;
+    // Doubles of every magnitude, subnormal ones included.
+    while (values.size() < 100000) {
+        double value = 0;
+        const std::uint64_t bits = random();
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value) && value != 0 && std::fabs(value) < 1.797693134862315e308) values.push_back(value);
+    }
+    // The doubles nearest to 16 and 17 digits ending in 5: halfway, for 15 digits,
+    // up to half a step of the double either way.
+    std::uniform_int_distribution<int> digit(0, 9), exponent(-320, 300);
+    for (int i = 0; i < 50000; ++i) {
+        std::string text = std::to_string(digit(random) % 9 + 1) + ".";
+        for (int d = 0; d < 14; ++d) text += std::to_string(digit(random));
+        text += i % 2 ? "5" : std::to_string(digit(random)) + "5";
+        text += "e" + std::to_string(exponent(random));
+        const double value = std::strtod(text.c_str(), nullptr);
+        for (double near : {std::nextafter(value, 0.0), value, std::nextafter(value, INFINITY)}) {
+            if (near != 0 && std::fabs(near) < 1.797693134862315e308) values.push_back(i % 3 ? near : -near);
+        }
+    }
+    for (double value : values) {
+        const std::u16string text = textFromNumber(value);
+        ASSERT_EQ(significandOf(utf8(text)), roundedByTheCLibrary(value)) << utf8(text);
     }
 }
 

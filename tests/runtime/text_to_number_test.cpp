@@ -4,6 +4,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "support/run_time_errors.h"
@@ -141,6 +143,20 @@ TEST(NumberFromText, DecimalReadingIsCorrectlyRounded) {
               std::nextafter(1.0, 2.0));
     EXPECT_EQ(numberFromText(u"1.00000000000000011102230246251565404236316680908203125"), 1.0);
     EXPECT_EQ(numberFromText(u"0,30000000000000004"), 0.30000000000000004);
+}
+
+// Digits that fit a machine integer, with powers of ten on both sides of the
+// exact ones (up to 10^22), read as the C library reads them.
+TEST(NumberFromText, ShortDecimalsReadAsTheCLibraryReadsThem) {
+    std::mt19937_64 random(20261224);
+    std::uniform_int_distribution<int> length(1, 20), exponent(-45, 45);
+    for (int i = 0; i < 200000; ++i) {
+        std::string digits = std::to_string(random() % 9 + 1);
+        for (int n = length(random); n > 1; --n) digits += static_cast<char>('0' + random() % 10);
+        const std::string text = digits + "e" + std::to_string(exponent(random));
+        const double expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_EQ(numberFromText(std::u16string(text.begin(), text.end())), expected) << text;
+    }
 }
 
 TEST(NumberFromText, ReadsAMillionDigits) {
