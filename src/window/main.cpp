@@ -10,6 +10,7 @@
 #include "window/command_line.h"
 #include "window/form1.h"
 #include "window/platform_start.h"
+#include "window/qt_text.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    QApplication::setApplicationName(QStringLiteral("Зорвандик"));
+    QApplication::setApplicationName(window::toQString(core::kApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(ZORVANDIK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("zorvandik"));
 
