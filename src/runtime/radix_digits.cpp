@@ -54,6 +54,10 @@ WholeNumber wholeNumber(double magnitude) {
     return largeWholeNumber<bitsPerDigit>(magnitude);
 }
 
+// A long text of zeros, made apart so that the short texts' road needs fewer
+// registers kept across a call.
+[[gnu::noinline]] std::u16string zeros(std::size_t length) { return std::u16string(length, u'0'); }
+
 // The digits of a whole number, made straight into the string they convert
 // to, which Variant::text then holds without a copy.
 template <int bitsPerDigit>
@@ -78,7 +82,7 @@ struct DigitsText {
         // the string holds in its own buffer), then cut to its length once
         // written; a longer one is made at its length, trailing zeros in place.
         constexpr std::u16string_view kShort = u"0000000";
-        std::u16string text = length <= kShort.size() ? std::u16string(kShort) : std::u16string(length, u'0');
+        std::u16string text = length <= kShort.size() ? std::u16string(kShort) : zeros(length);
         char16_t* const first = text.data();
         if (negative) first[0] = u'-';
         char16_t* out = first + sign + topDigits;
