@@ -54,6 +54,16 @@ WholeNumber wholeNumber(double magnitude) {
     return largeWholeNumber<bitsPerDigit>(magnitude);
 }
 
+constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+
+// Every pair of digits, lower address first, so that two are written at once.
+template <int bitsPerDigit>
+constexpr auto kDigitPairs = [] {
+    std::array<std::array<char16_t, 2>, std::size_t{1} << (2 * bitsPerDigit)> pairs{};
+    for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = {kDigits[i >> bitsPerDigit], kDigits[i & ((1u << bitsPerDigit) - 1)]};
+    return pairs;
+}();
+
 // A long text of zeros, made apart so that the short texts' road needs fewer
 // registers kept across a call.
 [[gnu::noinline]] std::u16string zeros(std::size_t length) { return std::u16string(length, u'0'); }
@@ -65,14 +75,8 @@ struct DigitsText {
     WholeNumber number;
     bool negative = false;
 
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     static constexpr unsigned kPairBits = 2 * bitsPerDigit;
-    // Every pair of digits, lower address first, so that two are written at once.
-    static constexpr auto kPairs = [] {
-        std::array<std::array<char16_t, 2>, std::size_t{1} << kPairBits> pairs{};
-        for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = {kDigits[i >> bitsPerDigit], kDigits[i & ((1u << bitsPerDigit) - 1)]};
-        return pairs;
-    }();
+    static constexpr auto& kPairs = kDigitPairs<bitsPerDigit>;
 
     operator std::u16string() const {
         const std::size_t sign = negative ? 1 : 0;
