@@ -46,6 +46,8 @@ public:
     std::int32_t asInt32() const { return std::get<2>(value_); }
     double asDouble() const { return std::get<3>(value_); }
     const std::u16string& asText() const { return std::get<4>(value_); }
+    // The double, or null for any other tag: one test instead of tag() and asDouble().
+    const double* ifReal() const noexcept { return std::get_if<3>(&value_); }
 
     friend bool operator==(const Variant&, const Variant&) = default;
 
