@@ -122,10 +122,15 @@ TEST(TextFromNumber, RoundsTheExactValueToFifteenDigits) {
     // up to half a step of the double either way.
     std::uniform_int_distribution<int> digit(0, 9), exponent(-320, 300);
     for (int i = 0; i < 50000; ++i) {
-        std::string text = std::to_string(digit(random) % 9 + 1) + ".";
-        for (int d = 0; d < 14; ++d) text += std::to_string(digit(random));
-        text += i % 2 ? "5" : std::to_string(digit(random)) + "5";
-        text += "e" + std::to_string(exponent(random));
+        // Appended a character at a time: GCC 12 at -O3 takes operator+ on a
+        // temporary string for an overlapping copy (a false -Wrestrict).
+        std::string text(1, static_cast<char>('1' + digit(random) % 9));
+        text += '.';
+        for (int d = 0; d < 14; ++d) text += static_cast<char>('0' + digit(random));
+        if (i % 2 == 0) text += static_cast<char>('0' + digit(random));
+        text += '5';
+        text += 'e';
+        text += std::to_string(exponent(random));
         const double value = std::strtod(text.c_str(), nullptr);
         for (double near : {std::nextafter(value, 0.0), value, std::nextafter(value, INFINITY)}) {
             if (near != 0 && std::fabs(near) < 1.797693134862315e308) values.push_back(i % 3 ? near : -near);
