@@ -1,0 +1,15 @@
+// Text boxes follow the desktop's theme, as long as their text reads there.
+#pragma once
+
+#include <QLineEdit>
+#include <QPalette>
+
+namespace window {
+
+// A theme may give edit fields a text colour that does not read on their
+// background (a light text on a light field, where a dark theme is half
+// applied): the box then takes black or white, whichever reads better, on the
+// theme's field; where the theme's own text reads, the box follows the theme.
+void keepTextReadable(QLineEdit* edit, const QPalette& inherited);
+
+}  // namespace window
