@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include "core/command_table.h"
+#include "core/fields.h"
 #include "window/form1.h"
 #include "window/picture_box.h"
 #include "window/qt_text.h"
@@ -19,34 +20,37 @@
 namespace window {
 namespace {
 
-struct Described {
-    std::string_view control;
+// The three number fields, by their roles. (The buttons' texts are in the
+// command table; the picture's and the headings' follow.)
+struct DescribedField {
+    core::Field field;
     std::u16string_view name;
     std::u16string_view description;
 };
 
-// The three number fields and the picture. (The buttons' texts are in the
-// command table; the headings' follow.)
-constexpr std::array<Described, 4> kDescribed{{
-    {"Text1", u"Число X", u"Первое число: с ним считают все кнопки"},
-    {"Text2", u"Число Y", u"Второе число: для сложения, вычитания, умножения и деления"},
-    {"Text3", u"Результат", u"Сюда кнопки пишут результат"},
-    {"Image1", u"Рисунок",
-     u"Лысый человек в круглых очках читает раскрытую красную книгу; на голове у него сидит зелёный червячок"},
+constexpr std::array<DescribedField, 3> kDescribedFields{{
+    {core::Field::X, u"Число X", u"Первое число: с ним считают все кнопки"},
+    {core::Field::Y, u"Число Y", u"Второе число: для сложения, вычитания, умножения и деления"},
+    {core::Field::Result, u"Результат", u"Сюда кнопки пишут результат"},
 }};
+
+constexpr std::u16string_view kPictureName = u"Рисунок";
+constexpr std::u16string_view kPictureDescription =
+    u"Лысый человек в круглых очках читает раскрытую красную книгу; на голове у него сидит зелёный червячок";
 
 // The two heading fields and the buttons under each, in the order in which
 // they stand there, left to right or top down. A heading stays an ordinary
 // text box: its name says what it heads, its description which buttons.
 struct Heading {
-    std::string_view control;
+    core::Field field;
     std::u16string_view name;
     std::array<std::string_view, 4> buttons;  // an empty name ends a shorter group
 };
 
 constexpr std::array<Heading, 2> kHeadings{{
-    {"Text4", u"Заголовок: тригонометрические функции", {"Command9", "Command7", "Command8", ""}},
-    {"Text5", u"Заголовок: перевод чисел", {"Command16", "Command15", "Command14", "Command13"}},
+    {core::Field::TrigonometryHeading, u"Заголовок: тригонометрические функции",
+     {"Command9", "Command7", "Command8", ""}},
+    {core::Field::ConversionHeading, u"Заголовок: перевод чисел", {"Command16", "Command15", "Command14", "Command13"}},
 }};
 
 QWidget* controlOf(QWidget& form, std::string_view name) {
@@ -61,7 +65,7 @@ QString headingDescription(const Heading& heading) {
     for (std::string_view button : heading.buttons) {
         if (button.empty()) break;
         const core::CommandRow* row = core::findCommand(button);
-        if (!row) qFatal("window: the heading %s lists an unknown button", heading.control.data());
+        if (!row) qFatal("window: a heading lists the unknown button %s", QByteArray(button.data(), qsizetype(button.size())).constData());
         names << QStringLiteral("«%1»").arg(toQString(row->spokenName));
     }
     const QString last = names.takeLast();
@@ -94,13 +98,17 @@ void describeForAssistiveTechnology(QWidget& form) {
         button->setAccessibleDescription(toQString(row.description));
         button->setToolTip(toQString(row.description));
     }
-    for (const Described& described : kDescribed) {
-        QWidget* widget = controlOf(form, described.control);
+    for (const DescribedField& described : kDescribedFields) {
+        QWidget* widget = controlOf(form, core::fieldName(described.field));
         widget->setAccessibleName(toQString(described.name));
         widget->setAccessibleDescription(toQString(described.description));
     }
+    auto* picture = form.findChild<PictureBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!picture) qFatal("window: no picture to describe");
+    picture->setAccessibleName(toQString(kPictureName));
+    picture->setAccessibleDescription(toQString(kPictureDescription));
     for (const Heading& heading : kHeadings) {
-        QWidget* widget = controlOf(form, heading.control);
+        QWidget* widget = controlOf(form, core::fieldName(heading.field));
         widget->setAccessibleName(toQString(heading.name));
         widget->setAccessibleDescription(headingDescription(heading));
     }
