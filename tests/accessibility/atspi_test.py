@@ -23,6 +23,10 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import accessible_tree  # noqa: E402
+from accessible_tree import descendants  # noqa: E402
+
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 START_TIMEOUT = 60  # seconds; a sanitizer build on two busy cores starts slowly
 STEP_TIMEOUT = 15
@@ -195,37 +199,16 @@ class Session:
             time.sleep(0.02)
 
     def application(self):
-        desktop = self.pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and app.get_process_id() == self.pid:
-                return app
-        return None
+        return accessible_tree.application(self.pid)
 
     def windows(self, role):
-        return [window for window in self.children(self.application())
-                if window is not None and window.getRoleName() == role]
-
-    @staticmethod
-    def children(node):
-        return [node.getChildAtIndex(i) for i in range(node.childCount)]
-
-    @staticmethod
-    def descendants(node):
-        for child in Session.children(node):
-            yield child
-            yield from Session.descendants(child)
-
-    @staticmethod
-    def text(node):
-        return node.queryText().getText(0, -1)
+        return [window for window in accessible_tree.children(self.application()) if window.getRoleName() == role]
 
     def press(self, node):
-        action = node.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        if "Press" not in names:
-            raise Failure(f"«{node.name}» offers no Press action, only {names}")
-        action.doAction(names.index("Press"))
+        try:
+            accessible_tree.press(node)
+        except LookupError as error:
+            raise Failure(str(error))
 
 
 def check(condition, message):
@@ -243,7 +226,7 @@ def run_checks(session, display):
     check(app.name == TITLE, f"the application is named «{app.name}»")
 
     # Every control named; every button described, by something other than its name.
-    controls = session.wait_for("the 23 controls", lambda: len(session.children(frame)) == 23 and session.children(frame))
+    controls = session.wait_for("the 23 controls", lambda: len(accessible_tree.children(frame)) == 23 and accessible_tree.children(frame))
     by_name = {}
     for control in controls:
         check(control.name, f"a control without a name: role {control.getRoleName()}")
@@ -266,10 +249,10 @@ def run_checks(session, display):
         x.queryEditableText().setTextContents(x_text)
         y.queryEditableText().setTextContents(y_text)
         session.wait_for(f"X «{x_text}» and Y «{y_text}»",
-                         lambda: session.text(x) == x_text and session.text(y) == y_text)
+                         lambda: accessible_tree.text(x) == x_text and accessible_tree.text(y) == y_text)
 
     def expect_result(text, how):
-        session.wait_for(f"the result «{text}» after {how}", lambda: session.text(result) == text)
+        session.wait_for(f"the result «{text}» after {how}", lambda: accessible_tree.text(result) == text)
 
     # X+Y through Action; the result read through Text, and its text-changed event heard.
     set_operands("2", "3")
@@ -282,21 +265,21 @@ def run_checks(session, display):
     session.press(by_name["X разделить на Y"])
     box = session.wait_for("the division warning box", lambda: session.windows("alert") and session.windows("alert")[0])
     check(box.name == "Грубая ошибка", f"the warning box is titled «{box.name}»")
-    texts = [node.name for node in Session.descendants(box) if node.getRoleName() == "label"]
+    texts = [node.name for node in descendants(box) if node.getRoleName() == "label"]
     check("Двоечник!!!На ноль делить нельзя!" in texts, f"the warning box says {texts}")
-    icons = [node.name for node in Session.descendants(box) if node.getRoleName() == "image"]
+    icons = [node.name for node in descendants(box) if node.getRoleName() == "image"]
     check(icons == ["Предупреждение"], f"the warning box's icon is named {icons}")
-    ok = [node for node in Session.descendants(box) if node.getRoleName() == "push button"]
+    ok = [node for node in descendants(box) if node.getRoleName() == "push button"]
     check([node.name for node in ok] == ["ОК"], f"the warning box's buttons are {[node.name for node in ok]}")
     session.press(ok[0])
     session.wait_for("the warning box to close", lambda: not session.windows("alert"))
-    check(session.text(result) == "5", f"after the warning the result is «{session.text(result)}»")
+    check(accessible_tree.text(result) == "5", f"after the warning the result is «{accessible_tree.text(result)}»")
     print("atspi_test: X/Y by zero: the warning read and answered")
 
     # Clear through Action.
     session.press(by_name["Очистить"])
     session.wait_for("all three fields empty after «Очистить»",
-                     lambda: session.text(x) == "" and session.text(y) == "" and session.text(result) == "")
+                     lambda: accessible_tree.text(x) == "" and accessible_tree.text(y) == "" and accessible_tree.text(result) == "")
 
     # Enter on the focused button. No window manager runs, so the window is
     # given the input focus as one would give it; the button then takes the
@@ -321,7 +304,7 @@ def run_checks(session, display):
     session.press(by_name["До свидания!"])
     question = session.wait_for("the leave question", lambda: session.windows("alert") and session.windows("alert")[0])
     check(question.name == "Выход", f"the leave question is titled «{question.name}»")
-    no = [node for node in Session.descendants(question) if node.getRoleName() == "push button" and node.name == "Нет"]
+    no = [node for node in descendants(question) if node.getRoleName() == "push button" and node.name == "Нет"]
     check(no, "the leave question has no button «Нет»")
     session.press(no[0])
     try:

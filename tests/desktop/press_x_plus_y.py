@@ -6,10 +6,12 @@ window up; its controls are found by their accessible names, as a screen
 reader's user finds them.
 """
 
+import os
 import sys
 import time
 
-import pyatspi
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from accessible_tree import application, named, press, text  # noqa: E402
 
 X, Y, SUM = "1,5", "2,25", "3.75"
 
@@ -28,49 +30,19 @@ def waitFor(what, seconds, probe):
         time.sleep(0.1)
 
 
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        candidate = desktop.getChildAtIndex(index)
-        if candidate is not None and candidate.get_process_id() == pid:
-            return candidate
-    return None
-
-
-def descendants(node):
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def named(app, role, name):
-    for node in descendants(app):
-        if node.getRole() == role and node.name == name:
-            return node
-    return None
-
-
-def text(node):
-    return node.queryText().getText(0, -1)
-
-
 def main():
     pid = int(sys.argv[1])
     app = waitFor(f"process {pid} on the accessibility bus", 20, lambda: application(pid))
-    x = waitFor('the text box "Число X"', 10, lambda: named(app, pyatspi.ROLE_TEXT, "Число X"))
-    y = waitFor('the text box "Число Y"', 10, lambda: named(app, pyatspi.ROLE_TEXT, "Число Y"))
-    result = waitFor('the text box "Результат"', 10, lambda: named(app, pyatspi.ROLE_TEXT, "Результат"))
+    x = waitFor('the text box "Число X"', 10, lambda: named(app, "text", "Число X"))
+    y = waitFor('the text box "Число Y"', 10, lambda: named(app, "text", "Число Y"))
+    result = waitFor('the text box "Результат"', 10, lambda: named(app, "text", "Результат"))
     plus = waitFor('the button "X+Y", named "X плюс Y"', 10,
-                   lambda: named(app, pyatspi.ROLE_PUSH_BUTTON, "X плюс Y"))
+                   lambda: named(app, "push button", "X плюс Y"))
 
     x.queryEditableText().setTextContents(X)
     y.queryEditableText().setTextContents(Y)
     waitFor(f'X = "{X}" and Y = "{Y}"', 5, lambda: text(x) == X and text(y) == Y)
-    action = plus.queryAction()
-    press = next(i for i in range(action.nActions) if action.getName(i) in ("Press", "press", "click"))
-    action.doAction(press)
+    press(plus)
     try:
         waitFor(f'the result "{SUM}"', 5, lambda: text(result) == SUM)
     except SystemExit:

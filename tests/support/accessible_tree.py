@@ -1,0 +1,47 @@
+"""The running calculator's controls as assistive technology reaches them
+(AT-SPI, through pyatspi): what the accessibility and the Wayland tests share.
+Run with the system's python3: pyatspi is a Debian package. It is imported
+at the first use, not with this module: it takes the buses from the
+environment as it is then, which a test sets up first.
+"""
+
+
+def application(pid):
+    """The accessible application of process pid, or None while it is not on the bus."""
+    import pyatspi
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def children(node):
+    return [child for child in (node.getChildAtIndex(i) for i in range(node.childCount)) if child is not None]
+
+
+def descendants(node):
+    for child in children(node):
+        yield child
+        yield from descendants(child)
+
+
+def named(node, role_name, name):
+    """The first descendant of that role ("push button", "text") and name, or None."""
+    return next((found for found in descendants(node) if found.getRoleName() == role_name and found.name == name),
+                None)
+
+
+def text(node):
+    return node.queryText().getText(0, -1)
+
+
+def press(node):
+    """Presses a button through its Press action, as a screen reader's user does."""
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise LookupError(f"«{node.name}» offers no Press action, only {names}")
+    action.doAction(names.index("Press"))
