@@ -28,6 +28,7 @@
 #include "window/form1.h"
 #include "window/qt_text.h"
 #include "window/picture_box.h"
+#include "window/readable_text.h"
 
 namespace {
 
@@ -74,20 +75,8 @@ const QColor kFormBack(255, 192, 128);
 constexpr int kStillRunning = 77;  // the loop's code when a click left the program running
 constexpr int kTimedOut = 78;
 
-// Contrast as the Web Content Accessibility Guidelines define it: from 1 (the
-// same) to 21 (black on white); text reads from 4.5 on.
-double relativeLuminance(QRgb colour) {
-    auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-}
-
-double contrastRatio(QRgb a, QRgb b) {
-    const double la = relativeLuminance(a), lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+// The window's contrast of two pixels.
+double contrastRatio(QRgb a, QRgb b) { return window::contrastRatio(QColor(a), QColor(b)); }
 
 // The ink of a text on its background: the pixel of the area that stands out most from it.
 QRgb inkOn(const QImage& image, const QRect& area, QRgb background) {
