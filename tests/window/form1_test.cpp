@@ -197,6 +197,7 @@ private Q_SLOTS:
     void textBoxes();
     void captionsFitInTheirStandInFont();
     void captionsFitInDejaVuAlone();
+    void contrastIsTheGuidelinesRatio();
     void themeKeepsTheLookAndTheTextReadable_data();
     void themeKeepsTheLookAndTheTextReadable();
     void windowAndPicture();
@@ -478,6 +479,27 @@ void Form1Test::captionsFitInDejaVuAlone() {
         if (button) QVERIFY2(captionCut(widget, expected.back).isEmpty(), qPrintable(context + captionCut(widget, expected.back)));
     }
     QVERIFY(smaller > 0);  // DejaVu is wider than the stand-ins: something had to step down
+}
+
+// The ratio that the theme test measures with, against known values of the
+// Web Content Accessibility Guidelines' formula.
+void Form1Test::contrastIsTheGuidelinesRatio() {
+    const struct {
+        QRgb a, b;
+        double ratio;
+    } cases[] = {
+        {qRgb(0, 0, 0), qRgb(255, 255, 255), 21.0},     // the most there is
+        {qRgb(255, 255, 255), qRgb(0, 0, 0), 21.0},     // either way round
+        {qRgb(128, 64, 32), qRgb(128, 64, 32), 1.0},    // the same colour
+        {qRgb(255, 0, 0), qRgb(0, 0, 0), 5.252},        // black captions on the red buttons
+        {qRgb(118, 118, 118), qRgb(255, 255, 255), 4.54},  // the lightest grey that reads on white
+        {qRgb(119, 119, 119), qRgb(255, 255, 255), 4.48},  // and the next, which does not
+    };
+    for (const auto& c : cases) {
+        const double ratio = contrastRatio(c.a, c.b);
+        QVERIFY2(std::abs(ratio - c.ratio) < 0.005,
+                 qPrintable(QStringLiteral("%1 on %2: %3, not %4").arg(c.a, 0, 16).arg(c.b, 0, 16).arg(ratio).arg(c.ratio)));
+    }
 }
 
 void Form1Test::themeKeepsTheLookAndTheTextReadable_data() {
