@@ -17,6 +17,7 @@
 #include "core/command_table.h"
 #include "long_texts.h"
 #include "summary.h"
+#include "support/window_driving.h"
 #include "window/form1.h"
 #include "window/qt_text.h"
 
@@ -107,7 +108,7 @@ void repaintWithX(benchmark::State& state, const std::u16string* x) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing_support::useOffscreenUnlessChosen();
     QApplication app(argc, argv);
     window::Form1 window;
     form = &window;

@@ -39,15 +39,19 @@
 #include "core/form_surface.h"
 #include "runtime/run_time_error.h"
 #include "support/stand_in_form.h"
+#include "support/window_driving.h"
 #include "window/form1.h"
 #include "window/qt_text.h"
 
 namespace {
 
+using testing_support::BoxAnswerer;
+using testing_support::kStillRunning;
+using testing_support::SeenBox;
+
 constexpr std::uint64_t kDefaultSeed = 20240501;
 constexpr int kDefaultEvents = 2500;
 constexpr int kLeastEvents = 2000;
-constexpr int kStillRunning = 77;
 
 QString name(core::Field field) { return window::toQString(core::fieldName(field)); }
 
@@ -56,56 +60,6 @@ std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
     const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
 }
-
-// A box as the monkey saw it.
-struct SeenBox {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    bool isMessageBox = true;
-};
-
-// Answers every modal window that opens while it lives, from the event loop:
-// notes what it shows, checks that it is a message box with buttons, and
-// closes it with one of them, chosen by the monkey's generator. The box is
-// closed whatever happens in between (a scope guard), so that a failed check
-// can never leave a modal loop running.
-class BoxAnswerer {
-public:
-    explicit BoxAnswerer(std::function<std::size_t(std::size_t)> choose) : choose_(std::move(choose)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start(1);
-    }
-
-    // The boxes seen since the last call.
-    std::vector<SeenBox> take() { return std::exchange(seen_, {}); }
-
-private:
-    void poll() {
-        QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        struct CloseAtEnd {
-            QPointer<QWidget> widget;
-            ~CloseAtEnd() {
-                if (!widget || !widget->isVisible()) return;
-                if (auto* dialog = qobject_cast<QDialog*>(widget.data())) dialog->done(0);
-                else widget->close();
-            }
-        } closeAtEnd{modal};
-
-        auto* box = qobject_cast<QMessageBox*>(modal.data());
-        seen_.push_back(box ? SeenBox{box->text(), box->windowTitle(), box->icon(), true}
-                            : SeenBox{QString(), modal->windowTitle(), QMessageBox::NoIcon, false});
-        QVERIFY2(box, qPrintable(QStringLiteral("a modal window that is no message box: ") + modal->windowTitle()));
-        const QList<QAbstractButton*> buttons = box->buttons();
-        QVERIFY2(!buttons.isEmpty(), qPrintable(QStringLiteral("a box without a button: ") + box->text()));
-        buttons[static_cast<qsizetype>(choose_(static_cast<std::size_t>(buttons.size())))]->click();
-    }
-
-    std::function<std::size_t(std::size_t)> choose_;
-    std::vector<SeenBox> seen_;
-    QTimer timer_;
-};
 
 // What the engine alone does with a button's command on the given texts.
 struct EngineOutcome {
@@ -260,7 +214,7 @@ bool MonkeyTest::clickAButton(const QString& context) {
     const EngineOutcome expected = runOnEngine(row, before);
     clickAt(button);
     ++clicks_;
-    const std::vector<SeenBox> seen = answerer_->take();
+    const QList<SeenBox> seen = answerer_->take();
     const std::array<QString, 5> after = texts();
 
     auto show = [](const std::array<QString, 5>& all) {
@@ -285,9 +239,9 @@ bool MonkeyTest::clickAButton(const QString& context) {
                          seen[0].text.contains(QString::number(int(expected.error->number()))),
                      qPrintable(where + QStringLiteral(": the box \"%1\" is not that of error %2").arg(seen[0].text).arg(int(expected.error->number()))));
         } else if (!expected.messages.empty()) {
-            QVERIFY2(seen.size() == expected.messages.size(), qPrintable(where + QStringLiteral(": %1 boxes, the engine shows %2").arg(seen.size()).arg(expected.messages.size())));
-            for (std::size_t i = 0; i < seen.size(); ++i) {
-                const testing_support::MessageCall& message = expected.messages[i];
+            QVERIFY2(std::size_t(seen.size()) == expected.messages.size(), qPrintable(where + QStringLiteral(": %1 boxes, the engine shows %2").arg(seen.size()).arg(expected.messages.size())));
+            for (qsizetype i = 0; i < seen.size(); ++i) {
+                const testing_support::MessageCall& message = expected.messages[std::size_t(i)];
                 QVERIFY2(seen[i].text == window::toQString(message.prompt), qPrintable(where + QStringLiteral(": the box says \"%1\"").arg(seen[i].text)));
                 QVERIFY2(seen[i].title == window::toQString(message.title.value_or(std::u16string(core::kApplicationTitle))),
                          qPrintable(where + QStringLiteral(": the box's title is \"%1\"").arg(seen[i].title)));
@@ -328,7 +282,7 @@ void MonkeyTest::randomRunMatchesTheEngine() {
         const bool ok = kind < 45 ? typeIntoAField(context) : kind < 55 ? editAField(context) : clickAButton(context);
         if (!ok) return;
         // Keystrokes open no box: anything seen now was not a command's.
-        const std::vector<SeenBox> stray = answerer_->take();
+        const QList<SeenBox> stray = answerer_->take();
         QVERIFY2(stray.empty(), qPrintable(context + QStringLiteral(": a box \"%1\" opened without a click").arg(stray.empty() ? QString() : stray[0].text)));
     }
     qInfo("monkey: %d keys, %d clicks, %d new results in Text3, %d boxes, %d of them run-time errors", keys_, clicks_, results_, boxes_, errors_);
@@ -349,11 +303,8 @@ void MonkeyTest::randomRunMatchesTheEngine() {
 }
 
 int main(int argc, char* argv[]) {
-    // The offscreen platform unless the caller chose one (QT_QPA_PLATFORM=xcb to watch).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    MonkeyTest test;
-    return QTest::qExec(&test, argc, argv);
+    // QT_QPA_PLATFORM=xcb to watch the monkey.
+    return testing_support::runWindowTests<MonkeyTest>(argc, argv);
 }
 
 #include "monkey_test.moc"

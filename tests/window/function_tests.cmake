@@ -1,7 +1,7 @@
 # Read by CTest: one test PREFIX<function> for each test function that the
 # Qt Test program PROGRAM lists, run with ENVIRONMENT (CTest's environment
 # modifications) and TIMEOUT. When the program cannot list them (not built,
-# or failing at start), one test PREFIX<listing> shows why.
+# or failing at start), one test PREFIX<LISTING> shows why.
 set(listing_environment "")
 foreach(modification IN LISTS ENVIRONMENT)
   if(modification MATCHES "^([^=]+)=set:(.*)$")
@@ -34,8 +34,8 @@ if(functions)
     endif()
   endforeach()
 else()
-  add_test("${PREFIX}<listing>" "${PROGRAM}" -functions)
-  set_tests_properties("${PREFIX}<listing>" PROPERTIES
+  add_test("${PREFIX}<${LISTING}>" "${PROGRAM}" -functions)
+  set_tests_properties("${PREFIX}<${LISTING}>" PROPERTIES
                        ENVIRONMENT_MODIFICATION "${ENVIRONMENT}" TIMEOUT ${TIMEOUT}
                        FAIL_REGULAR_EXPRESSION ".*")
 endif()

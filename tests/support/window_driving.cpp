@@ -1,0 +1,94 @@
+#include "support/window_driving.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+
+namespace testing_support {
+
+void useOffscreenUnlessChosen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int runInEventLoop(const QWidget& window, const std::function<void()>& action) {
+    QTimer::singleShot(0, qApp, [&window, &action] {
+        action();
+        if (window.isVisible()) QCoreApplication::exit(kStillRunning);
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kTimedOut); });
+    guard.start(20000);
+    return QCoreApplication::exec();
+}
+
+BoxAnswerer::BoxAnswerer(QStringList answers)
+    : choose_([answers = std::move(answers)](const QList<QAbstractButton*>& buttons, qsizetype boxNumber) {
+          const QString answer = boxNumber < answers.size() ? answers[boxNumber] : QString();
+          QAbstractButton* chosen = nullptr;
+          for (QAbstractButton* button : buttons) {
+              if (button->text() == answer) chosen = button;
+          }
+          return chosen;
+      }) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    timer_.start(1);
+}
+
+BoxAnswerer::BoxAnswerer(std::function<std::size_t(std::size_t)> choose)
+    : choose_([choose = std::move(choose)](const QList<QAbstractButton*>& buttons, qsizetype) {
+          return buttons[static_cast<qsizetype>(choose(static_cast<std::size_t>(buttons.size())))];
+      }) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    timer_.start(1);
+}
+
+void BoxAnswerer::poll() {
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    // Closed whatever happens below, so that a failed check never leaves a
+    // modal loop running.
+    struct CloseAtEnd {
+        QPointer<QWidget> widget;
+        ~CloseAtEnd() {
+            if (!widget || !widget->isVisible()) return;
+            if (auto* dialog = qobject_cast<QDialog*>(widget.data())) dialog->done(0);
+            else widget->close();
+        }
+    } closeAtEnd{modal};
+
+    auto* box = qobject_cast<QMessageBox*>(modal.data());
+    if (!box) {
+        seen_ << SeenBox{{}, modal->windowTitle(), QMessageBox::NoIcon, {}, false, {}, false};
+        QFAIL(qPrintable(QStringLiteral("a modal window that is no message box: ") + modal->windowTitle()));
+    }
+    SeenBox seen{box->text(), box->windowTitle(), box->icon(), {}, false, {}, true};
+    if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) seen.iconName = icon->accessibleName();
+    const QList<QAbstractButton*> buttons = box->buttons();
+    for (QAbstractButton* button : buttons) seen.buttons << button->text();
+    seen.buttons.sort();
+    if (buttons.isEmpty()) {
+        seen_ << seen;
+        QFAIL(qPrintable(QStringLiteral("a box without a button: ") + box->text()));
+    }
+    QAbstractButton* chosen = choose_(buttons, seen_.size());
+    seen.answered = chosen != nullptr;
+    seen_ << seen;
+    if (chosen) chosen->click();
+}
+
+void WindowTestCase::init() {
+    form_ = std::make_unique<window::Form1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void WindowTestCase::cleanup() { form_.reset(); }
+
+void WindowTestCase::click(const char* name) {
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, control(name)->geometry().center());
+}
+
+}  // namespace testing_support

@@ -1,0 +1,89 @@
+// The window from the keyboard: the focus at start and the Tab chain, Space
+// and Enter on the focused button, Enter in a text box.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "support/window_driving.h"
+
+using testing_support::BoxAnswerer;
+using testing_support::kStillRunning;
+
+class KeyboardTest : public testing_support::WindowTestCase {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tabChainAndInitialFocus();
+    void spaceAtStartRunsTheExitCommand();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+};
+
+void KeyboardTest::tabChainAndInitialFocus() {
+    const char* const chain[] = {"Command1", "Text1",     "Text2",     "Text3",     "Command2", "Command3",
+                                 "Command4", "Command5",  "Command6",  "Command7",  "Command8", "Command9",
+                                 "Command10", "Command11", "Text4",    "Command12", "Command13", "Command14",
+                                 "Command15", "Command16", "Text5",    "Command17", "Command1"};
+    QCOMPARE(QApplication::focusWidget(), control(chain[0]));
+    for (std::size_t i = 1; i < std::size(chain); ++i) {
+        QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == control(chain[i]),
+                 qPrintable(QStringLiteral("Tab number %1 should reach %2, reached %3")
+                                .arg(i)
+                                .arg(QString::fromLatin1(chain[i]),
+                                     QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                 : QStringLiteral("nothing"))));
+    }
+}
+
+void KeyboardTest::spaceAtStartRunsTheExitCommand() {
+    BoxAnswerer answerer({QStringLiteral("Нет")});
+    const int code = runInEventLoop([this] { QTest::keyClick(form_->windowHandle(), Qt::Key_Space); });
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen()[0].text, QStringLiteral("Вы покидаете меня?:-("));
+    QCOMPARE(code, 0);
+}
+
+void KeyboardTest::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("Enter on X+Y") << QStringLiteral("Command2") << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                  << QStringLiteral("7");
+    QTest::newRow("keypad Enter on X+Y") << QStringLiteral("Command2") << int(Qt::Key_Enter)
+                                         << int(Qt::KeypadModifier) << QStringLiteral("7");
+    QTest::newRow("Enter on X*Y") << QStringLiteral("Command6") << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                  << QStringLiteral("12");
+    QTest::newRow("Enter in X: no button pressed") << QStringLiteral("Text1") << int(Qt::Key_Return)
+                                                    << int(Qt::NoModifier) << QString();
+    QTest::newRow("Ctrl+Enter on X+Y: nothing") << QStringLiteral("Command2") << int(Qt::Key_Return)
+                                                 << int(Qt::ControlModifier) << QString();
+}
+
+void KeyboardTest::enterPressesTheFocusedButton() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, result);
+
+    field("Text1")->setText(QStringLiteral("4"));
+    field("Text2")->setText(QStringLiteral("3"));
+    QWidget* focused = control(focus.toLatin1().constData());
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    BoxAnswerer answerer;
+    const int code = runInEventLoop([&] {
+        QTest::keyClick(form_->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    });
+    QCOMPARE(code, kStillRunning);
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(field("Text3")->text(), result);
+    QCOMPARE(field("Text1")->text(), QStringLiteral("4"));
+    QCOMPARE(QApplication::focusWidget(), focused);  // the focus stays where it was
+}
+
+int main(int argc, char* argv[]) { return testing_support::runWindowTests<KeyboardTest>(argc, argv); }
+
+#include "keyboard_test.moc"

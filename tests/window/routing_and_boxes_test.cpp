@@ -1,0 +1,226 @@
+// Each button runs its own command, and the boxes the commands show: the
+// warnings, the questions on leaving and the run-time errors, answered as a user
+// answers them. A click on the picture does nothing.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+#include "window/qt_text.h"
+
+#include "support/window_driving.h"
+
+using testing_support::BoxAnswerer;
+using testing_support::kStillRunning;
+using testing_support::SeenBox;
+
+namespace {
+
+void compareBox(const SeenBox& seen, const QString& text, const QString& title, QMessageBox::Icon icon,
+                const QStringList& buttons) {
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.title, title);
+    QCOMPARE(seen.icon, icon);
+    QCOMPARE(seen.buttons, buttons);
+    QVERIFY(seen.answered);
+    const QString iconNames[] = {{}, {}, QStringLiteral("Предупреждение"), QStringLiteral("Ошибка"), QStringLiteral("Вопрос")};
+    QCOMPARE(seen.iconName, iconNames[int(icon)]);  // indexed by QMessageBox::Icon: none, information, warning, …
+}
+
+
+}  // namespace
+
+class RoutingAndBoxesTest : public testing_support::WindowTestCase {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void routing_data();
+    void routing();
+    void exitCommandEndsTheProgram_data();
+    void exitCommandEndsTheProgram();
+    void closingTheWindowEndsWithoutQuestion();
+    void runTimeErrorShowsABoxAndTheWindowGoesOn_data();
+    void runTimeErrorShowsABoxAndTheWindowGoesOn();
+    void clickOnThePictureDoesNothing();
+};
+
+void RoutingAndBoxesTest::routing_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("result");     // Text3 after the click, when no box shows
+    QTest::addColumn<QString>("boxText");    // the box the click shows, if any
+    QTest::addColumn<QString>("boxTitle");
+    QTest::addColumn<int>("boxIcon");
+    QTest::addColumn<QStringList>("boxButtons");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("ends");
+
+    const QString none;
+    const QStringList ok{QStringLiteral("ОК")};
+    const QString title = QStringLiteral("Зорвандик");
+    const QString division = QStringLiteral("Двоечник!!!На ноль делить нельзя!");
+    const QString gross = QStringLiteral("Грубая ошибка");
+    auto result = [&](const char* tag, const char* x, const char* y, const char* button, const char16_t* text) {
+        QTest::newRow(tag) << QString::fromLatin1(x) << QString::fromLatin1(y) << QString::fromLatin1(button)
+                           << window::toQString(text) << none << none << 0 << QStringList() << none << false;
+    };
+    // With X 10 and Y 4 every command gives a result of its own.
+    result("X+Y", "10", "4", "Command2", u"14");
+    result("X-Y", "10", "4", "Command4", u"6");
+    result("X*Y", "10", "4", "Command6", u"40");
+    result("X/Y", "10", "4", "Command5", u"2.5");
+    result("1/X", "10", "4", "Command10", u"0.1");
+    result("sqr", "10", "4", "Command3", u"3.16227766016838");
+    result("Sin", "10", "4", "Command7", u"-0.54402111088937");
+    result("Cos", "10", "4", "Command8", u"-0.839071529076452");
+    result("tg", "10", "4", "Command9", u"0.648360827459087");
+    result("e^x", "10", "4", "Command17", u"20589.1132094649");
+    result("n!", "10", "4", "Command12", u"3628800");
+    result("Dec-Hex", "10", "4", "Command16", u"A");
+    result("Dec-Oct", "10", "4", "Command15", u"12");
+    result("Hex-Dec", "10", "4", "Command14", u"16");
+    result("Oct-Dec", "10", "4", "Command13", u"8");
+    result("очистить", "10", "4", "Command11", u"");
+
+    auto box = [&](const char* tag, const char* x, const char* y, const char* button, const QString& text,
+                   const QString& boxTitle, QMessageBox::Icon icon, const QStringList& buttons, const QString& answer,
+                   bool ends) {
+        QTest::newRow(tag) << QString::fromLatin1(x) << QString::fromLatin1(y) << QString::fromLatin1(button)
+                           << none << text << boxTitle << int(icon) << buttons << answer << ends;
+    };
+    box("X/Y by zero", "10", "0", "Command5", division, gross, QMessageBox::Warning, ok, ok[0], false);
+    box("1/X of zero", "0", "4", "Command10", division, gross, QMessageBox::Warning, ok, ok[0], false);
+    box("sqr of a negative", "-4", "4", "Command3", QStringLiteral("Корней нет!"), title, QMessageBox::NoIcon, ok,
+        ok[0], false);
+    box("До свидания!", "10", "4", "Command1", QStringLiteral("Вы покидаете меня?:-("), QStringLiteral("Выход"),
+        QMessageBox::Question, {QStringLiteral("Да"), QStringLiteral("Нет")}, QStringLiteral("Нет"), true);
+}
+
+void RoutingAndBoxesTest::routing() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, button);
+    QFETCH(QString, result);
+    QFETCH(QString, boxText);
+    QFETCH(QString, boxTitle);
+    QFETCH(int, boxIcon);
+    QFETCH(QStringList, boxButtons);
+    QFETCH(QString, answer);
+    QFETCH(bool, ends);
+
+    const QString before = QStringLiteral("прежний результат");
+    field("Text1")->setText(x);
+    field("Text2")->setText(y);
+    field("Text3")->setText(before);
+
+    BoxAnswerer answerer({answer});
+    const int code = runInEventLoop([&] { click(button.toLatin1().constData()); });
+    QCOMPARE(code, ends ? 0 : kStillRunning);
+
+    if (boxText.isEmpty()) {
+        QVERIFY(answerer.seen().isEmpty());
+        QCOMPARE(field("Text3")->text(), result);
+    } else {
+        QCOMPARE(answerer.seen().size(), 1);
+        compareBox(answerer.seen()[0], boxText, boxTitle, QMessageBox::Icon(boxIcon), boxButtons);
+        QCOMPARE(field("Text3")->text(), before);
+    }
+    const bool clears = button == QLatin1String("Command11");
+    QCOMPARE(field("Text1")->text(), clears ? QString() : x);
+    QCOMPARE(field("Text2")->text(), clears ? QString() : y);
+    QCOMPARE(field("Text4")->text(), QStringLiteral("тригонометрические функции"));
+    QCOMPARE(field("Text5")->text(), QStringLiteral("перевод чисел"));
+}
+
+void RoutingAndBoxesTest::exitCommandEndsTheProgram_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("Yes: farewell, then the end") << QStringLiteral("Да") << 2;
+    QTest::newRow("No: the end at once") << QStringLiteral("Нет") << 1;
+}
+
+void RoutingAndBoxesTest::exitCommandEndsTheProgram() {
+    QFETCH(QString, answer);
+    QFETCH(int, boxes);
+
+    BoxAnswerer answerer({answer, QStringLiteral("ОК")});
+    const int code = runInEventLoop([this] { click("Command1"); });
+    QCOMPARE(code, 0);
+    QVERIFY(form_->isHidden());
+
+    QCOMPARE(answerer.seen().size(), boxes);
+    compareBox(answerer.seen()[0], QStringLiteral("Вы покидаете меня?:-("), QStringLiteral("Выход"),
+               QMessageBox::Question, {QStringLiteral("Да"), QStringLiteral("Нет")});
+    if (boxes == 2) {
+        compareBox(answerer.seen()[1], QStringLiteral("До скорой встречи!"), QStringLiteral("Зорвандик"),
+                   QMessageBox::NoIcon, {QStringLiteral("ОК")});
+    }
+    QTest::qWait(50);
+    QVERIFY(form_->isHidden());  // and it does not come back
+}
+
+void RoutingAndBoxesTest::closingTheWindowEndsWithoutQuestion() {
+    BoxAnswerer answerer;
+    const int code = runInEventLoop([this] { form_->windowHandle()->close(); });
+    QCOMPARE(code, 0);
+    QVERIFY(answerer.seen().isEmpty());
+    QVERIFY(form_->isHidden());
+}
+
+void RoutingAndBoxesTest::runTimeErrorShowsABoxAndTheWindowGoesOn_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("X+Y of a word") << QStringLiteral("abc") << QStringLiteral("Command2")
+                                   << QStringLiteral("Ошибка выполнения 13:\n\nНесоответствие типов: в поле не число");
+    QTest::newRow("171!") << QStringLiteral("171") << QStringLiteral("Command12")
+                          << QStringLiteral("Ошибка выполнения 6:\n\nПереполнение");
+}
+
+void RoutingAndBoxesTest::runTimeErrorShowsABoxAndTheWindowGoesOn() {
+    QFETCH(QString, x);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+
+    field("Text1")->setText(x);
+    field("Text2")->setText(QStringLiteral("1"));
+    field("Text3")->setText(QStringLiteral("прежний результат"));
+    {
+        BoxAnswerer answerer({QStringLiteral("ОК")});
+        QCOMPARE(runInEventLoop([&] { click(button.toLatin1().constData()); }), kStillRunning);
+        QCOMPARE(answerer.seen().size(), 1);
+        compareBox(answerer.seen()[0], message, QStringLiteral("Зорвандик"), QMessageBox::Critical,
+                   {QStringLiteral("ОК")});
+    }
+    QVERIFY(form_->isVisible());
+    QCOMPARE(field("Text1")->text(), x);
+    QCOMPARE(field("Text3")->text(), QStringLiteral("прежний результат"));
+
+    // The window goes on as before.
+    field("Text1")->setText(QStringLiteral("2"));
+    field("Text2")->setText(QStringLiteral("3"));
+    BoxAnswerer none;
+    QCOMPARE(runInEventLoop([this] { click("Command2"); }), kStillRunning);
+    QVERIFY(none.seen().isEmpty());
+    QCOMPARE(field("Text3")->text(), QStringLiteral("5"));
+}
+
+void RoutingAndBoxesTest::clickOnThePictureDoesNothing() {
+    field("Text1")->setText(QStringLiteral("2"));
+    BoxAnswerer answerer;
+    const int code = runInEventLoop([this] {
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, QPoint(60, 120));   // the man's face
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, QPoint(300, 280));  // the book
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, QPoint(450, 240));  // bare window
+    });
+    QCOMPARE(code, kStillRunning);
+    QVERIFY(answerer.seen().isEmpty());
+    QCOMPARE(field("Text1")->text(), QStringLiteral("2"));
+    QCOMPARE(field("Text3")->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), control("Command1"));
+}
+
+int main(int argc, char* argv[]) { return testing_support::runWindowTests<RoutingAndBoxesTest>(argc, argv); }
+
+#include "routing_and_boxes_test.moc"

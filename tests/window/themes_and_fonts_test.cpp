@@ -1,0 +1,224 @@
+// The captions' font and its stand-ins, and the desktop's theme: every caption
+// fits its control, in the stand-in font and in DejaVu alone, and reads on its
+// background, also under a dark theme.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QLineEdit>
+#include <QRawFont>
+#include <QTest>
+
+#include "window/qt_text.h"
+#include "window/readable_text.h"
+
+#include "support/window_driving.h"
+#include "expected_controls.h"
+
+using namespace window_tests;
+
+namespace {
+
+// The window's contrast of two pixels.
+double contrastRatio(QRgb a, QRgb b) { return window::contrastRatio(QColor(a), QColor(b)); }
+
+// The ink of a text on its background: the pixel of the area that stands out most from it.
+QRgb inkOn(const QImage& image, const QRect& area, QRgb background) {
+    QRgb ink = background;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (contrastRatio(image.pixel(x, y), background) > contrastRatio(ink, background)) ink = image.pixel(x, y);
+        }
+    }
+    return ink;
+}
+
+// Where a caption drawn on its button is cut: its strokes reach the edge of
+// the room inside the two-pixel border, where the drawing clips them.
+QString captionCut(QWidget* button, QRgb back) {
+    const QImage face = button->grab().toImage();
+    const int right = face.width() - 3, bottom = face.height() - 3;
+    for (int y = 2; y <= bottom; ++y) {
+        for (int x = 2; x <= right; ++x) {
+            const bool edge = x == 2 || x == right || y == 2 || y == bottom;
+            if (edge && contrastRatio(face.pixel(x, y), back) >= 2)
+                return QStringLiteral(": caption cut at %1, %2 of %3 × %4").arg(x).arg(y).arg(face.width()).arg(face.height());
+        }
+    }
+    return {};
+}
+
+// Palettes a desktop theme may give, set as the application's before a window is made.
+QPalette darkPalette() {
+    QPalette palette(QColor(53, 53, 53), QColor(45, 45, 45));  // button, window
+    for (auto [role, colour] : {std::pair{QPalette::WindowText, QColor(238, 238, 236)}, {QPalette::ButtonText, QColor(238, 238, 236)},
+                                {QPalette::Text, QColor(255, 255, 255)}, {QPalette::Base, QColor(30, 30, 30)},
+                                {QPalette::Highlight, QColor(21, 83, 158)}, {QPalette::HighlightedText, QColor(255, 255, 255)}}) {
+        palette.setColor(role, colour);
+    }
+    return palette;
+}
+
+QPalette lightTextOnLightFields() {  // a dark theme half applied: its text colours on the light fields
+    QPalette palette = darkPalette();
+    palette.setColor(QPalette::Base, QColor(250, 250, 250));
+    return palette;
+}
+
+
+}  // namespace
+
+class ThemesAndFontsTest : public testing_support::WindowTestCase {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void captionsFitInTheirStandInFont();
+    void captionsFitInDejaVuAlone();
+    void contrastIsTheGuidelinesRatio();
+    void themeKeepsTheLookAndTheTextReadable_data();
+    void themeKeepsTheLookAndTheTextReadable();
+};
+
+void ThemesAndFontsTest::captionsFitInTheirStandInFont() {
+    for (const ExpectedControl& expected : kExpected) {
+        if (expected.points == 0) continue;
+        QWidget* widget = control(expected.name);
+        const QString context = QString::fromLatin1(expected.name);
+        const QString text = window::toQString(expected.text);
+
+        // Mistral is not installed: a handwriting stand-in draws, Cyrillic included.
+        QVERIFY2(QFontInfo(widget->font()).family().startsWith(QStringLiteral("Z003")), qPrintable(context));
+        QVERIFY2(QRawFont::fromFont(widget->font(), QFontDatabase::Cyrillic)
+                     .familyName()
+                     .startsWith(QStringLiteral("Z003")),
+                 qPrintable(context));
+
+        // Inside the two-pixel border of a button, or the frame and margins of a text box.
+        const int room = widget->width() - (expected.kind == Kind::Button ? 4 : 8);
+        const QFontMetrics metrics(widget->font());
+        QVERIFY2(metrics.horizontalAdvance(text) <= room,
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels").arg(context).arg(metrics.horizontalAdvance(text)).arg(room)));
+        QVERIFY2(metrics.tightBoundingRect(text).height() <= widget->height() - 4, qPrintable(context));
+        // As drawn: whole, at the listed size.
+        if (expected.kind == Kind::Button) QVERIFY2(captionCut(widget, expected.back).isEmpty(), qPrintable(context + captionCut(widget, expected.back)));
+    }
+}
+
+void ThemesAndFontsTest::captionsFitInDejaVuAlone() {
+    // Run with FONTCONFIG_FILE=dejavu-only-fonts.conf (CTest sets it), where
+    // neither the captions' family nor its stand-ins exist.
+    const QStringList families = QFontDatabase::families();
+    for (const char* absent : {"Mistral", "Z003", "Steve"}) {
+        if (families.contains(QLatin1String(absent))) QSKIP("needs a font set of DejaVu alone (dejavu-only-fonts.conf)");
+    }
+    form_->grab();  // buttons fit their captions when first painted
+    int smaller = 0;
+    for (const ExpectedControl& expected : kExpected) {
+        if (expected.points == 0) continue;
+        QWidget* widget = control(expected.name);
+        const QString context = QString::fromLatin1(expected.name);
+        const QString text = window::toQString(expected.text);
+        QVERIFY2(QFontInfo(widget->font()).family().startsWith(QStringLiteral("DejaVu")), qPrintable(context));
+        QVERIFY2(widget->font().pointSizeF() <= expected.points, qPrintable(context));
+        smaller += widget->font().pointSizeF() < expected.points;
+        QCOMPARE(widget->font().bold(), expected.bold);
+
+        // Inside the two-pixel border of a button, or the frame and margins of a text box.
+        const bool button = expected.kind == Kind::Button;
+        const QSizeF room = widget->size() - (button ? QSize(4, 4) : QSize(8, 4));
+        const QFontMetricsF metrics(widget->font());
+        const QRectF ink = metrics.tightBoundingRect(text);
+        QVERIFY2(std::max(metrics.horizontalAdvance(text), ink.width()) <= room.width() && ink.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1: %2 × %3 in %4 × %5 pixels")
+                                .arg(context)
+                                .arg(std::max(metrics.horizontalAdvance(text), ink.width()))
+                                .arg(ink.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        if (button) QVERIFY2(captionCut(widget, expected.back).isEmpty(), qPrintable(context + captionCut(widget, expected.back)));
+    }
+    QVERIFY(smaller > 0);  // DejaVu is wider than the stand-ins: something had to step down
+}
+
+// The ratio that the theme test measures with, against known values of the
+// Web Content Accessibility Guidelines' formula.
+void ThemesAndFontsTest::contrastIsTheGuidelinesRatio() {
+    const struct {
+        QRgb a, b;
+        double ratio;
+    } cases[] = {
+        {qRgb(0, 0, 0), qRgb(255, 255, 255), 21.0},     // the most there is
+        {qRgb(255, 255, 255), qRgb(0, 0, 0), 21.0},     // either way round
+        {qRgb(128, 64, 32), qRgb(128, 64, 32), 1.0},    // the same colour
+        {qRgb(255, 0, 0), qRgb(0, 0, 0), 5.252},        // black captions on the red buttons
+        {qRgb(118, 118, 118), qRgb(255, 255, 255), 4.54},  // the lightest grey that reads on white
+        {qRgb(119, 119, 119), qRgb(255, 255, 255), 4.48},  // and the next, which does not
+    };
+    for (const auto& c : cases) {
+        const double ratio = contrastRatio(c.a, c.b);
+        QVERIFY2(std::abs(ratio - c.ratio) < 0.005,
+                 qPrintable(QStringLiteral("%1 on %2: %3, not %4").arg(c.a, 0, 16).arg(c.b, 0, 16).arg(ratio).arg(c.ratio)));
+    }
+}
+
+void ThemesAndFontsTest::themeKeepsTheLookAndTheTextReadable_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("dark theme") << darkPalette();
+    QTest::newRow("light text on light fields") << lightTextOnLightFields();
+}
+
+void ThemesAndFontsTest::themeKeepsTheLookAndTheTextReadable() {
+    QFETCH(QPalette, palette);
+    QHash<QString, QImage> lightLook;
+    for (const ExpectedControl& expected : kExpected) {
+        if (expected.kind == Kind::Button) lightLook.insert(QString::fromLatin1(expected.name), control(expected.name)->grab().toImage());
+    }
+
+    const QPalette before = QApplication::palette();
+    const std::unique_ptr<void, std::function<void(void*)>> restore(this, [before](void*) { QApplication::setPalette(before); });
+    QApplication::setPalette(palette);
+    // A window made under the theme, and the one that was open when it changed.
+    auto themed = std::make_unique<window::Form1>();
+    themed->show();
+    QVERIFY(QTest::qWaitForWindowExposed(themed.get()));
+
+    for (window::Form1* window : {themed.get(), form_.get()}) {
+        const QString which = window == form_.get() ? QStringLiteral(" (open when the theme changed)") : QString();
+        window->activateWindow();  // as when the light look was taken: "До свидания!" shows the focus
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const QImage shown = window->grab().toImage();
+        QCOMPARE(QColor(shown.pixel(490, 330)), kFormBack);
+        for (const ExpectedControl& expected : kExpected) {
+            QWidget* widget = window->findChild<QWidget*>(QString::fromLatin1(expected.name), Qt::FindDirectChildrenOnly);
+            QVERIFY(widget);
+            const QString context = QString::fromLatin1(expected.name) + which;
+            if (expected.kind == Kind::Button) {
+                // The face and its caption as in the light theme, pixel for pixel, and readable.
+                const QImage face = widget->grab().toImage();
+                QVERIFY2(face == lightLook.value(QString::fromLatin1(expected.name)), qPrintable(context));
+                const double contrast = contrastRatio(inkOn(face, face.rect().adjusted(2, 2, -3, -3), expected.back), expected.back);
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: caption contrast %2").arg(context).arg(contrast)));
+            } else if (expected.kind == Kind::TextBox) {
+                // The theme's field colour, with a text that reads on it.
+                auto* edit = qobject_cast<QLineEdit*>(widget);
+                if (edit->text().isEmpty()) edit->setText(QStringLiteral("-7"));
+                const QImage image = edit->grab().toImage();
+                const QRgb base = image.pixel(image.width() - 6, image.height() / 2);
+                QCOMPARE(QColor(base), palette.color(QPalette::Base));
+                const QRect text(4, 4, std::min(image.width() - 12, 60), image.height() - 8);
+                const double contrast = contrastRatio(inkOn(image, text, base), base);
+                QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: text contrast %2").arg(context).arg(contrast)));
+            }
+        }
+    }
+}
+
+int main(int argc, char* argv[]) { return testing_support::runWindowTests<ThemesAndFontsTest>(argc, argv); }
+
+#include "themes_and_fonts_test.moc"
