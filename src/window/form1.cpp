@@ -17,6 +17,7 @@
 #include "runtime/run_time_error.h"
 #include "window/accessibility.h"
 #include "window/control_table.h"
+#include "window/desktop_number_format.h"
 #include "window/graphical_button.h"
 #include "window/message_boxes.h"
 #include "window/picture_box.h"
@@ -89,7 +90,7 @@ std::size_t fieldIndex(std::string_view name) {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberFormat()) {
     installAccessibleRoles();
     registerCaptionFontStandIns();
     setWindowTitle(toQString(core::kApplicationTitle));
