@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include "window/picture_box.h"
 #include "window/qt_text.h"
 
 #include "support/window_driving.h"
@@ -64,6 +65,11 @@ void AccessibilityTest::assistiveTechnologyReadsEveryControl() {
     }
     QCOMPARE(names.size(), int(std::size(kExpected)));         // no two controls sound alike
     QCOMPARE(descriptions.size(), int(std::size(kExpected)));  // nor are described alike
+
+    // The picture is found by its class, which no other control shares.
+    const QList<window::PictureBox*> pictures = form_->findChildren<window::PictureBox*>();
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(static_cast<QWidget*>(pictures.front()), control("Image1"));
 
     // The headings stay ordinary text boxes, as editable as before.
     for (const char* heading : {"Text4", "Text5"}) {
