@@ -22,6 +22,8 @@ public:
                                     std::optional<std::u16string_view> title) override;
     // Throws to the click routing, which takes the window away and ends the event loop.
     [[noreturn]] void endProgram() override;
+    // The desktop's, as it was when the window was made.
+    runtime::NumberFormat numberFormat() const override { return numberFormat_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -35,6 +37,7 @@ private:
     void runCommand(const core::CommandRow& row);
 
     std::array<QLineEdit*, core::kAllFields.size()> fields_{};
+    runtime::NumberFormat numberFormat_;
 };
 
 }  // namespace window
