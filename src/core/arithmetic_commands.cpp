@@ -16,7 +16,6 @@ namespace {
 
 using runtime::checkArithmetic;
 using runtime::numberFromText;
-using runtime::checkConversion;
 using runtime::textFromNumber;
 
 double readNumber(FormSurface& form, Field field) { return numberFromText(form.readText(field)); }
@@ -51,7 +50,7 @@ void multiplyXY(FormSurface& form) {
 }
 
 void divideXY(FormSurface& form) {
-    if (checkConversion(readNumber(form, Field::Y)) == 0.0) {
+    if (readNumber(form, Field::Y) == 0.0) {
         show(form, kDivisionWarning);
         return;
     }
@@ -59,7 +58,7 @@ void divideXY(FormSurface& form) {
 }
 
 void reciprocalX(FormSurface& form) {
-    if (checkConversion(readNumber(form, Field::X)) == 0.0) {
+    if (readNumber(form, Field::X) == 0.0) {
         show(form, kDivisionWarning);
         return;
     }
@@ -68,7 +67,7 @@ void reciprocalX(FormSurface& form) {
 }
 
 void squareRootX(FormSurface& form) {
-    if (checkConversion(readNumber(form, Field::X)) < 0.0) {
+    if (readNumber(form, Field::X) < 0.0) {
         show(form, kNoRootsWarning);
         return;
     }
