@@ -3,17 +3,38 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <type_traits>
 
 namespace bench {
 namespace {
+
+// Whether a run failed (SkipWithError) and whether it gave no figure at all.
+// Google Benchmark 1.8 replaced the flag error_occurred with skipped, which
+// also tells a benchmark skipped on purpose (SkipWithMessage) from a failed
+// one; the member that the installed version has decides.
+template <typename Run>
+bool runFailed(const Run& run) {
+    if constexpr (requires { run.skipped; })
+        return run.skipped == std::remove_cvref_t<decltype(run.skipped)>::SkippedWithError;
+    else
+        return run.error_occurred;
+}
+
+template <typename Run>
+bool runGaveNoFigure(const Run& run) {
+    if constexpr (requires { run.skipped; })
+        return run.skipped != std::remove_cvref_t<decltype(run.skipped)>::NotSkipped;
+    else
+        return run.error_occurred;
+}
 
 class MedianReporter final : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         benchmark::ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            failed_ = failed_ || run.error_occurred;
-            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")) continue;
+            failed_ = failed_ || runFailed(run);
+            if (runGaveNoFigure(run) || (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")) continue;
             // The median comes after the repetitions and replaces them.
             const auto perItem = run.counters.find("per_item");
             const bool real = run.run_name.time_type == "real_time";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <variant>
 #include <vector>
 
 #include <QCoreApplication>
@@ -44,12 +45,6 @@ void registerCaptionFontStandIns() {
     QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003"), QStringLiteral("Steve")});
 }
 
-const core::CommandRow& commandOf(std::string_view button) {
-    const core::CommandRow* command = core::findCommand(button);
-    if (!command) qFatal("window: no command for button %s", QByteArray(button.data(), qsizetype(button.size())).constData());
-    return *command;
-}
-
 // The font of the control's row, where it has one.
 void setRowFont(QWidget* widget, const ControlRow& row) {
     if (row.font) widget->setFont(toQFont(*row.font));
@@ -64,6 +59,7 @@ QPushButton* makeButton(const ControlRow& row, const core::CommandRow& command, 
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
+    describeButton(*button, command);
     return button;
 }
 
@@ -79,13 +75,6 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
     edit->setFocusPolicy(Qt::StrongFocus);
     edit->setCursorPosition(0);
     return edit;
-}
-
-std::size_t fieldIndex(std::string_view name) {
-    for (core::Field field : core::kAllFields) {
-        if (core::fieldName(field) == name) return static_cast<std::size_t>(field);
-    }
-    qFatal("window: no field for text box %s", QByteArray(name.data(), qsizetype(name.size())).constData());
 }
 
 }  // namespace
@@ -113,21 +102,24 @@ void Form1::buildControls() {
         QWidget* widget = nullptr;
         switch (row.kind) {
             case ControlKind::Button: {
-                const core::CommandRow& command = commandOf(row.name);
+                const core::CommandRow& command = core::commandRow(std::get<core::CommandId>(row.subject));
                 QPushButton* button = makeButton(row, command, this);
                 QObject::connect(button, &QPushButton::clicked, this, [this, &command] { runCommand(command); });
                 widget = button;
                 break;
             }
             case ControlKind::TextBox: {
+                const core::Field field = std::get<core::Field>(row.subject);
                 QLineEdit* edit = makeTextBox(row, this);
-                fields_[fieldIndex(row.name)] = edit;
+                describeField(*edit, field);
+                fields_[static_cast<std::size_t>(field)] = edit;
                 widget = edit;
                 break;
             }
             case ControlKind::Image:
                 widget = new PictureBox(kPictureResource, this);
                 setRowFont(widget, row);
+                describePicture(*widget);
                 break;
         }
         widget->setObjectName(toQString(row.name));
@@ -145,7 +137,6 @@ void Form1::buildControls() {
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     tabOrder.front().second->setFocus();  // the first of the tab order has the focus at start
-    describeForAssistiveTechnology(*this);
 }
 
 std::u16string Form1::readText(core::Field field) {

@@ -12,7 +12,11 @@ class QSvgRenderer;
 
 namespace window {
 
+// Q_OBJECT gives the class a meta-object of its own, so that qobject_cast and
+// findChild<PictureBox*> tell the picture from the window's other widgets.
 class PictureBox final : public QWidget {
+    Q_OBJECT
+
 public:
     // resource: the drawing, read at the first paint rather than at start,
     // so that the window is up before it is parsed.

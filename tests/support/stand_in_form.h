@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ MessageCall callOf(const core::MessageBoxText& box);
 // The row of the button with this caption ("X+Y", "очистить"); throws
 // std::invalid_argument for a caption that no button has.
 const core::CommandRow& commandCaptioned(std::u16string_view caption);
+
+// The rows of the commands of these kinds, in the table's order: the computing
+// ones for a benchmark, all but the one that leaves for a random run.
+std::vector<const core::CommandRow*> commandsOfKind(std::initializer_list<core::CommandKind> kinds);
 
 // What endProgram throws, and what the reading limit throws.
 struct ProgramEnded {};
