@@ -19,6 +19,7 @@
 #include "runtime/run_time_error.h"
 #include "window/accessibility.h"
 #include "window/control_table.h"
+#include "window/desktop_number_format.h"
 #include "window/graphical_button.h"
 #include "window/message_boxes.h"
 #include "window/picture_box.h"
@@ -79,7 +80,7 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberFormat()) {
     installAccessibleRoles();
     registerCaptionFontStandIns();
     setWindowTitle(toQString(core::kApplicationTitle));

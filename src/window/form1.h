@@ -23,6 +23,8 @@ public:
                                     std::optional<std::u16string_view> title) override;
     // Throws to the click routing, which takes the window away and ends the event loop.
     [[noreturn]] void endProgram() override;
+    // The desktop's, as it was when the window was made.
+    runtime::NumberFormat numberFormat() const override { return numberFormat_; }
 
     // The program ends once the window is gone: at once when no command is
     // running, otherwise as soon as the command has finished (a box that is
@@ -48,6 +50,7 @@ private:
     void runCommand(const core::CommandRow& row);
 
     std::array<QLineEdit*, core::kAllFields.size()> fields_{};
+    runtime::NumberFormat numberFormat_;
     int commandsRunning_ = 0;           // more than one while a box's own event loop runs a click
     std::optional<int> endStatus_;      // set once the program is to end
     bool ended_ = false;                // the event loop was told to end
