@@ -20,7 +20,9 @@ using runtime::textFromNumber;
 
 double readNumber(FormSurface& form, Field field) { return numberFromText(form.readText(field)); }
 
-void showResult(FormSurface& form, double result) { form.replaceText(Field::Result, textFromNumber(result)); }
+void showResult(FormSurface& form, double result) {
+    form.replaceText(Field::Result, textFromNumber(result, form.numberFormat()));
+}
 
 // X op Y, Y converted first.
 template <typename Operation>

@@ -2,6 +2,7 @@
 // commands on. It holds the five texts, answers message boxes from a script
 // (OK once the script runs out) and counts the readings; unless made without
 // a log, it also logs every call in order, the boxes with what they showed.
+// Results are written with the format it is given.
 #pragma once
 
 #include <deque>
@@ -62,6 +63,8 @@ public:
     explicit StandInForm(FieldTexts texts = {}, Log log = Log::Calls) : texts(std::move(texts)), log_(log) {}
 
     FieldTexts texts;
+    // How the commands are told to write their results; "." unless set.
+    runtime::NumberFormat format{};
 
     // The next box is answered with this; boxes beyond the script, with OK.
     void answerNextWith(core::MessageAnswer answer) { answers_.push_back(answer); }
@@ -74,6 +77,7 @@ public:
     core::MessageAnswer showMessage(std::u16string_view prompt, core::MessageStyle style,
                                     std::optional<std::u16string_view> title) override;
     [[noreturn]] void endProgram() override;
+    runtime::NumberFormat numberFormat() const override { return format; }
 
     // Runs the command; true if it ended the program. A run-time error goes
     // on to the caller.
