@@ -47,9 +47,9 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_head LIMIT_COUN
 if(NOT changelog_head MATCHES "^zorvandik \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog: the newest entry is not version ${PROJECT_VERSION}: ${changelog_head}")
 endif()
-# The manual page likewise.
+# The manual pages likewise, the English one and the Russian one.
 set(compressed)
-foreach(file changelog zorvandik.1)
+foreach(file changelog zorvandik.1 zorvandik.ru.1)
   add_custom_command(
     OUTPUT ${doc_dir}/${file}.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${file} ${doc_dir}/${file}
@@ -63,6 +63,7 @@ add_custom_target(zorvandik_documents ALL DEPENDS ${compressed})
 # A native package (its version has no Debian revision): changelog.gz, not changelog.Debian.gz.
 install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorvandik)
 install(FILES ${doc_dir}/zorvandik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${doc_dir}/zorvandik.ru.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1 RENAME zorvandik.1.gz)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorvandik)

@@ -15,7 +15,8 @@ set(expected
   share/icons/hicolor/scalable/apps/zorvandik.svg
   share/doc/zorvandik/copyright
   share/doc/zorvandik/changelog.gz
-  share/man/man1/zorvandik.1.gz)
+  share/man/man1/zorvandik.1.gz
+  share/man/ru/man1/zorvandik.1.gz)
 if(WITH_PROGRAM)
   list(APPEND expected bin/zorvandik)
 endif()
