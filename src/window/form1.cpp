@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHideEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
@@ -159,16 +160,39 @@ core::MessageAnswer Form1::showMessage(std::u16string_view prompt, core::Message
 void Form1::endProgram() { throw ProgramEnd{}; }
 
 void Form1::runCommand(const core::CommandRow& row) {
+    // A click that reaches the window after it was closed (the close and the
+    // click came in one batch from the window system) runs nothing: the user
+    // sees no window to click on, and a box it opened would keep the program
+    // alive with nothing behind it.
+    if (endStatus_ || !isVisible()) return;
+    ++commandsRunning_;
     try {
         row.run(*this);
     } catch (const ProgramEnd&) {
-        // The window goes away for good and the event loop ends with status 0.
-        hide();
-        QCoreApplication::exit(0);
+        endStatus_ = 0;
     } catch (const runtime::RunTimeError& error) {
         // The window goes on: the fields keep what the command left in them.
         showRunTimeError(this, error);
     }
+    --commandsRunning_;
+    if (endStatus_ && commandsRunning_ == 0) endOnceIdle(*endStatus_);
+}
+
+void Form1::endOnceIdle(int status) {
+    if (!endStatus_) endStatus_ = status;
+    if (commandsRunning_ > 0 || ended_) return;  // runCommand ends it when the command is done
+    ended_ = true;
+    // The window goes away for good and the event loop ends. A window that the
+    // window system destroyed is left alone: Qt's requests on it would fail.
+    if (*endStatus_ == 0 && isVisible()) hide();
+    QCoreApplication::exit(*endStatus_);
+}
+
+void Form1::hideEvent(QHideEvent* event) {
+    // Closed through the frame, or hidden by a program; a spontaneous hide is
+    // the window system's (the window minimised) and ends nothing.
+    if (!event->spontaneous()) endOnceIdle(0);
+    QWidget::hideEvent(event);
 }
 
 void Form1::keepFieldsReadable() {

@@ -11,6 +11,9 @@
 #include "window/form1.h"
 #include "window/platform_start.h"
 #include "window/qt_text.h"
+#ifdef ZORVANDIK_X11_WATCH
+#include "window/x11_window_watch.h"
+#endif
 
 namespace {
 
@@ -48,5 +51,8 @@ int main(int argc, char* argv[]) {
 
     window::Form1 form;
     form.show();
+#ifdef ZORVANDIK_X11_WATCH
+    const window::X11WindowWatch watch(form);
+#endif
     return QApplication::exec();
 }
