@@ -90,5 +90,13 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # down in size until they fit, in whatever font the system has, and read.
 # Steve (fonts-sjfonts, 181 kB) is small but no stand-in for the look: most
 # captions need smaller sizes in it, at which it reads poorly.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, fonts-sjfonts")
+#
+# The Wayland platform plug-in, recommended as well: in a Wayland session the
+# window then opens natively, with the launcher's app_id. It is no dependency,
+# since the program runs without it everywhere but on a compositor that has no
+# X server: on X11 as it is, and in a Wayland session through XWayland, which Qt
+# falls back to. apt installs what is recommended unless told not to, so it
+# comes with the package; a machine that installs without recommendations (an
+# X11-only or headless one) is spared the Wayland libraries.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, fonts-sjfonts, qt6-wayland")
 include(CPack)
