@@ -85,6 +85,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberForm
     installAccessibleRoles();
     registerCaptionFontStandIns();
     setWindowTitle(toQString(core::kApplicationTitle));
+    // What a task bar or a minimised window shows (X11's icon name), else empty.
+    setWindowIconText(toQString(core::kApplicationTitle));
     // Rendered from the drawing rather than decoded from bitmaps: the first
     // bitmap Qt decodes makes it look through all its image-format plug-ins.
     QSvgRenderer iconDrawing(kIconResource);
