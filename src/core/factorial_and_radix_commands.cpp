@@ -1,4 +1,5 @@
 // "n!", "Dec-Hex", "Dec-Oct", "Hex-Dec", "Oct-Dec": commands on X alone.
+#include <string>
 #include <string_view>
 
 #include "core/commands.h"
@@ -17,7 +18,7 @@ using runtime::Variant;
 // X, read as the digits of a radix: the prefix goes in front of the text as
 // typed, and the runtime's reading of prefixed texts does the rest.
 void prefixedToDecimal(FormSurface& form, std::u16string_view prefix) {
-    const std::u16string joined = runtime::joinTexts(prefix, form.readText(Field::X));
+    const std::u16string joined = std::u16string(prefix) + form.readText(Field::X);
     form.replaceText(Field::Result, runtime::textFromNumber(numberFromText(joined), form.numberFormat()));
 }
 

@@ -168,18 +168,10 @@ std::u16string textFromValue(const Variant& value, NumberFormat format) {
         case VarTag::Empty: return {};
         case VarTag::Int16: return integerText(value.asInt16());
         case VarTag::Int32: return integerText(value.asInt32());
-        case VarTag::Double: return textFromNumber(value.asDouble(), format);
+        case VarTag::Real: return textFromNumber(value.asReal(), format);
         case VarTag::Text: break;
     }
     return value.asText();
-}
-
-std::u16string joinTexts(std::u16string_view first, std::u16string_view second) {
-    std::u16string joined;
-    joined.reserve(first.size() + second.size());
-    joined.append(first);
-    joined.append(second);
-    return joined;
 }
 
 }  // namespace runtime

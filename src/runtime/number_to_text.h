@@ -1,4 +1,4 @@
-// Writing numbers and values as text, and joining texts.
+// Writing numbers and values as text.
 #pragma once
 
 #include <string>
@@ -19,8 +19,5 @@ std::u16string textFromNumber(double value, NumberFormat format = {});
 // Any value as text: integers as plain digits, doubles as textFromNumber writes them,
 // text as it is, empty as the empty text.
 std::u16string textFromValue(const Variant& value, NumberFormat format = {});
-
-// The first text followed by the second.
-std::u16string joinTexts(std::u16string_view first, std::u16string_view second);
 
 }  // namespace runtime

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHideEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
@@ -37,12 +38,13 @@ struct ProgramEnd {};
 const QString kPictureResource = QStringLiteral(":/assets/form1-picture.svg");
 const QString kIconResource = QStringLiteral(":/assets/zorvandik.svg");
 
-// Mistral is not on Linux. Both stand-ins draw Cyrillic; Z003 comes first
-// because every caption fits its button at the listed sizes in it, while the
-// wider Steve needs smaller sizes for most of them (e.g. "Dec-Hex" needs 87 of
-// the 69 pixels at 14.25 points; see text_fitting.cpp).
+// Mistral is not on Linux. Z003 is a handwriting face with Cyrillic in which
+// every caption fits its button at the listed sizes. Without it the system's
+// font draws, the captions stepping down in size until they fit
+// (text_fitting.cpp): a plain face that reads, rather than a second
+// handwriting one whose letters blur at the smaller sizes.
 void registerCaptionFontStandIns() {
-    QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003"), QStringLiteral("Steve")});
+    QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003")});
 }
 
 // The font of the control's row, where it has one.
@@ -83,6 +85,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberForm
     installAccessibleRoles();
     registerCaptionFontStandIns();
     setWindowTitle(toQString(core::kApplicationTitle));
+    // What a task bar or a minimised window shows (X11's icon name), else empty.
+    setWindowIconText(toQString(core::kApplicationTitle));
     // Rendered from the drawing rather than decoded from bitmaps: the first
     // bitmap Qt decodes makes it look through all its image-format plug-ins.
     QSvgRenderer iconDrawing(kIconResource);
@@ -157,16 +161,39 @@ core::MessageAnswer Form1::showMessage(std::u16string_view prompt, core::Message
 void Form1::endProgram() { throw ProgramEnd{}; }
 
 void Form1::runCommand(const core::CommandRow& row) {
+    // A click that reaches the window after it was closed (the close and the
+    // click came in one batch from the window system) runs nothing: the user
+    // sees no window to click on, and a box it opened would keep the program
+    // alive with nothing behind it.
+    if (endStatus_ || !isVisible()) return;
+    ++commandsRunning_;
     try {
         row.run(*this);
     } catch (const ProgramEnd&) {
-        // The window goes away for good and the event loop ends with status 0.
-        hide();
-        QCoreApplication::exit(0);
+        endStatus_ = 0;
     } catch (const runtime::RunTimeError& error) {
         // The window goes on: the fields keep what the command left in them.
         showRunTimeError(this, error);
     }
+    --commandsRunning_;
+    if (endStatus_ && commandsRunning_ == 0) endOnceIdle(*endStatus_);
+}
+
+void Form1::endOnceIdle(int status) {
+    if (!endStatus_) endStatus_ = status;
+    if (commandsRunning_ > 0 || ended_) return;  // runCommand ends it when the command is done
+    ended_ = true;
+    // The window goes away for good and the event loop ends. A window that the
+    // window system destroyed is left alone: Qt's requests on it would fail.
+    if (*endStatus_ == 0 && isVisible()) hide();
+    QCoreApplication::exit(*endStatus_);
+}
+
+void Form1::hideEvent(QHideEvent* event) {
+    // Closed through the frame, or hidden by a program; a spontaneous hide is
+    // the window system's (the window minimised) and ends nothing.
+    if (!event->spontaneous()) endOnceIdle(0);
+    QWidget::hideEvent(event);
 }
 
 void Form1::keepFieldsReadable() {

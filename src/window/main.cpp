@@ -11,6 +11,9 @@
 #include "window/form1.h"
 #include "window/platform_start.h"
 #include "window/qt_text.h"
+#ifdef ZORVANDIK_X11_WATCH
+#include "window/x11_window_watch.h"
+#endif
 
 namespace {
 
@@ -37,11 +40,19 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    QApplication::setApplicationName(window::toQString(core::kApplicationTitle));
+    // The name in Latin letters, as the command and the desktop file are named:
+    // X11 takes the class of every window (WM_CLASS, "zorvandik", "zorvandik")
+    // from it, and a class that is not ASCII is garbled in that Latin-1 property.
+    // Users see the title "Зорвандик", which the window and the boxes carry
+    // themselves, and which assistive technology is given as the application's name.
+    QApplication::setApplicationName(QStringLiteral("zorvandik"));
     QApplication::setApplicationVersion(QStringLiteral(ZORVANDIK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("zorvandik"));
 
     window::Form1 form;
     form.show();
+#ifdef ZORVANDIK_X11_WATCH
+    const window::X11WindowWatch watch(form);
+#endif
     return QApplication::exec();
 }

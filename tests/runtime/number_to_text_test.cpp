@@ -199,10 +199,4 @@ TEST(TextFromValue, WritesEachTagItsWay) {
     EXPECT_EQ(textFromValue(Variant::text(u"1.5"), kCommaFormat), u"1.5");
 }
 
-TEST(JoinTexts, JoinsFirstThenSecond) {
-    EXPECT_EQ(runtime::joinTexts(u"&H", u"FF"), u"&HFF");
-    EXPECT_EQ(runtime::joinTexts(u"&0", u""), u"&0");
-    EXPECT_EQ(runtime::joinTexts(u"", u"перевод"), u"перевод");
-}
-
 }  // namespace

@@ -2,6 +2,10 @@
 // warnings, the questions on leaving and the run-time errors, answered as a user
 // answers them. A click on the picture does nothing.
 #include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -39,6 +43,8 @@ private Q_SLOTS:
     void exitCommandEndsTheProgram_data();
     void exitCommandEndsTheProgram();
     void closingTheWindowEndsWithoutQuestion();
+    void windowGoneWithAClickEndsTheProgram_data();
+    void windowGoneWithAClickEndsTheProgram();
     void runTimeErrorShowsABoxAndTheWindowGoesOn_data();
     void runTimeErrorShowsABoxAndTheWindowGoesOn();
     void clickOnThePictureDoesNothing();
@@ -166,6 +172,58 @@ void RoutingAndBoxesTest::closingTheWindowEndsWithoutQuestion() {
     QCOMPARE(code, 0);
     QVERIFY(answerer.seen().isEmpty());
     QVERIFY(form_->isHidden());
+}
+
+void RoutingAndBoxesTest::windowGoneWithAClickEndsTheProgram_data() {
+    QTest::addColumn<bool>("close");      // closed through the frame, or hidden by a program
+    QTest::addColumn<bool>("goneFirst");  // the window goes before the click, or after it
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("closed, then a click: the click runs nothing") << true << true << 0;
+    QTest::newRow("a click, then closed: its box is answered first") << true << false << 1;
+    QTest::newRow("hidden, then a click") << false << true << 0;
+    QTest::newRow("a click, then hidden") << false << false << 1;
+}
+
+// The window goes and a click on "X/Y" with Y empty, which warns in a box,
+// come in one batch of events, in either order: the program ends with status
+// 0 once what is under way is done, and no box stays without the window.
+void RoutingAndBoxesTest::windowGoneWithAClickEndsTheProgram() {
+    QFETCH(bool, close);
+    QFETCH(bool, goneFirst);
+    QFETCH(int, boxes);
+
+    field("Text1")->setText(QStringLiteral("1"));
+    QWindow* window = form_->windowHandle();
+    const QPointF at = control("Command5")->geometry().center();
+    const auto postClick = [&] {
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, at, form_->mapToGlobal(at),
+                                                            Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, at, form_->mapToGlobal(at),
+                                                            Qt::LeftButton, Qt::NoButton, {}));
+    };
+    const auto postGoing = [&] {
+        if (close) QCoreApplication::postEvent(window, new QCloseEvent);
+        else QMetaObject::invokeMethod(form_.get(), &QWidget::hide, Qt::QueuedConnection);
+    };
+    bool boxWithoutWindow = false;
+    QTimer watch;  // looks at the screen while the batch is handled
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != nullptr && form_->isHidden() && boxes == 0) boxWithoutWindow = true;
+    });
+    watch.start(1);
+
+    BoxAnswerer answerer({QStringLiteral("ОК")});
+    const int code = runInEventLoop([&] {
+        if (goneFirst) { postGoing(); postClick(); }
+        else { postClick(); postGoing(); }
+        QCoreApplication::sendPostedEvents();  // the batch, in its order
+    });
+    QCOMPARE(code, 0);
+    QVERIFY(form_->isHidden());
+    QVERIFY(!boxWithoutWindow);
+    QCOMPARE(answerer.seen().size(), boxes);
+    if (boxes == 1) QCOMPARE(answerer.seen()[0].text, QStringLiteral("Двоечник!!!На ноль делить нельзя!"));
+    QCOMPARE(field("Text3")->text(), QString());
 }
 
 void RoutingAndBoxesTest::runTimeErrorShowsABoxAndTheWindowGoesOn_data() {
