@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -65,9 +67,20 @@ QString headingDescription(const Heading& heading) {
     return QStringLiteral("Над кнопками %1 и %2. Текст заголовка ни на что не влияет.").arg(names.join(u", "), last);
 }
 
+// The application as assistive technology names it: its title, "Зорвандик",
+// where Qt would give the application's name, which is the Latin "zorvandik"
+// of the command and the window class.
+class TitledApplication final : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text text) const override {
+        return text == QAccessible::Name ? toQString(core::kApplicationTitle) : QAccessibleApplication::text(text);
+    }
+};
+
 // Qt gives a widget without a class of its own the role of a filler; the two
-// that stand for something else get theirs here.
+// that stand for something else get theirs here. The application gets its title.
 QAccessibleInterface* roleOf(const QString& className, QObject* object) {
+    if (object == QCoreApplication::instance()) return new TitledApplication;
     if (className != QLatin1String("QWidget")) return nullptr;
     if (auto* form = dynamic_cast<Form1*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* picture = dynamic_cast<PictureBox*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);

@@ -43,7 +43,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     guard->requireScreen();
 
-    QApplication::setApplicationName(window::toQString(core::kApplicationTitle));
+    // The name in Latin letters, as the command and the desktop file are named:
+    // X11 takes the class of every window (WM_CLASS, "zorvandik", "zorvandik")
+    // from it, and a class that is not ASCII is garbled in that Latin-1 property.
+    // Users see the title "Зорвандик", which the window and the boxes carry
+    // themselves, and which assistive technology is given as the application's name.
+    QApplication::setApplicationName(QStringLiteral("zorvandik"));
     QApplication::setApplicationVersion(QStringLiteral(ZORVANDIK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("zorvandik"));
 
