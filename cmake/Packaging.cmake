@@ -83,13 +83,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # platform plugins are loaded at run time, so no library names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The handwriting fonts that stand in for the captions' font, recommended
+# The handwriting font that stands in for the captions' font, recommended
 # rather than required. The look needs Z003 (fonts-urw-base35), in which every
 # caption fits at its listed size, but that package is 15.6 MB installed
 # (10.8 MB to fetch) against this one's 0.6 MB; without it the captions step
 # down in size until they fit, in whatever font the system has, and read.
-# Steve (fonts-sjfonts, 181 kB) is small but no stand-in for the look: most
-# captions need smaller sizes in it, at which it reads poorly.
 #
 # The Wayland platform plug-in, recommended as well: in a Wayland session the
 # window then opens natively, with the launcher's app_id. It is no dependency,
@@ -98,5 +96,5 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # falls back to. apt installs what is recommended unless told not to, so it
 # comes with the package; a machine that installs without recommendations (an
 # X11-only or headless one) is spared the Wayland libraries.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, fonts-sjfonts, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, qt6-wayland")
 include(CPack)

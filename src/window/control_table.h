@@ -42,7 +42,7 @@ struct ControlRow {
     std::optional<int> tabIndex;        // none: takes no focus
 };
 
-// Every font the window sets is of this family; see form1.cpp for its stand-ins.
+// Every font the window sets is of this family; see form1.cpp for its stand-in.
 inline constexpr std::string_view kCaptionFamily = "Mistral";
 
 inline constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch

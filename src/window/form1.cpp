@@ -38,12 +38,13 @@ struct ProgramEnd {};
 const QString kPictureResource = QStringLiteral(":/assets/form1-picture.svg");
 const QString kIconResource = QStringLiteral(":/assets/zorvandik.svg");
 
-// Mistral is not on Linux. Both stand-ins draw Cyrillic; Z003 comes first
-// because every caption fits its button at the listed sizes in it, while the
-// wider Steve needs smaller sizes for most of them (e.g. "Dec-Hex" needs 87 of
-// the 69 pixels at 14.25 points; see text_fitting.cpp).
+// Mistral is not on Linux. Z003 is a handwriting face with Cyrillic in which
+// every caption fits its button at the listed sizes. Without it the system's
+// font draws, the captions stepping down in size until they fit
+// (text_fitting.cpp): a plain face that reads, rather than a second
+// handwriting one whose letters blur at the smaller sizes.
 void registerCaptionFontStandIns() {
-    QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003"), QStringLiteral("Steve")});
+    QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003")});
 }
 
 // The font of the control's row, where it has one.

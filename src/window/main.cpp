@@ -32,13 +32,16 @@ int main(int argc, char* argv[]) {
         case window::CommandLineAction::OpenWindow: break;
     }
 
-    std::optional<window::PlatformStartGuard> guard(std::in_place, argc, argv);
-    QApplication app(argc, argv);  // takes Qt's own options out of argv
-    guard.reset();
-    if (const std::optional<std::string> error = window::leftoverError(QCoreApplication::arguments())) {
+    if (const std::optional<std::string> error = window::argumentError(argc, argv)) {
         std::fputs(error->c_str(), stderr);
         return 2;
     }
+
+    // Until the window is made: Qt can still give up then (a platform with no
+    // screen, a plug-in that stops the program as the window is created).
+    std::optional<window::PlatformStartGuard> guard(std::in_place, argc, argv);
+    QApplication app(argc, argv);  // takes Qt's own options out of argv
+    guard->requireScreen();
 
     // The name in Latin letters, as the command and the desktop file are named:
     // X11 takes the class of every window (WM_CLASS, "zorvandik", "zorvandik")
@@ -51,6 +54,7 @@ int main(int argc, char* argv[]) {
 
     window::Form1 form;
     form.show();
+    guard.reset();
 #ifdef ZORVANDIK_X11_WATCH
     const window::X11WindowWatch watch(form);
 #endif

@@ -1,4 +1,4 @@
-// The captions' font and its stand-ins, and the desktop's theme: every caption
+// The captions' font and its stand-in, and the desktop's theme: every caption
 // fits its control, in the stand-in font and in DejaVu alone, and reads on its
 // background, also under a dark theme.
 #include <algorithm>
@@ -112,9 +112,9 @@ void ThemesAndFontsTest::captionsFitInTheirStandInFont() {
 
 void ThemesAndFontsTest::captionsFitInDejaVuAlone() {
     // Run with FONTCONFIG_FILE=dejavu-only-fonts.conf (CTest sets it), where
-    // neither the captions' family nor its stand-ins exist.
+    // neither the captions' family nor its stand-in exists.
     const QStringList families = QFontDatabase::families();
-    for (const char* absent : {"Mistral", "Z003", "Steve"}) {
+    for (const char* absent : {"Mistral", "Z003"}) {
         if (families.contains(QLatin1String(absent))) QSKIP("needs a font set of DejaVu alone (dejavu-only-fonts.conf)");
     }
     form_->grab();  // buttons fit their captions when first painted
@@ -143,7 +143,7 @@ void ThemesAndFontsTest::captionsFitInDejaVuAlone() {
                                 .arg(room.height())));
         if (button) QVERIFY2(captionCut(widget, expected.back).isEmpty(), qPrintable(context + captionCut(widget, expected.back)));
     }
-    QVERIFY(smaller > 0);  // DejaVu is wider than the stand-ins: something had to step down
+    QVERIFY(smaller > 0);  // DejaVu is wider than the stand-in: something had to step down
 }
 
 // The ratio that the theme test measures with, against known values of the
