@@ -202,7 +202,7 @@ class Session:
         return accessible_tree.application(self.pid)
 
     def windows(self, role):
-        return [window for window in accessible_tree.children(self.application()) if window.getRoleName() == role]
+        return [window for window in accessible_tree.children(self.application()) if window.getRole() == role]
 
     def press(self, node):
         try:
@@ -219,7 +219,7 @@ def check(condition, message):
 def run_checks(session, display):
     pyatspi = session.pyatspi
     app = session.wait_for("the program on the accessibility bus", session.application, START_TIMEOUT)
-    frames = session.wait_for("the window as a frame", lambda: session.windows("frame"), START_TIMEOUT)
+    frames = session.wait_for("the window as a frame", lambda: session.windows(pyatspi.ROLE_FRAME), START_TIMEOUT)
     check(len(frames) == 1, f"{len(frames)} frames instead of one")
     frame = frames[0]
     check(frame.name == TITLE, f"the frame is named «{frame.name}», not «{TITLE}»")
@@ -232,12 +232,15 @@ def run_checks(session, display):
         check(control.name, f"a control without a name: role {control.getRoleName()}")
         check(control.name not in by_name, f"two controls named «{control.name}»")
         by_name[control.name] = control
+    # Roles by their values: their names differ between AT-SPI versions.
     roles = {}
     for control in controls:
-        roles.setdefault(control.getRoleName(), []).append(control.name)
-    check(sorted(roles.get("push button", [])) == sorted(BUTTONS), f"the buttons are {roles.get('push button')}")
-    check(sorted(roles.get("text", [])) == sorted(FIELDS), f"the text boxes are {roles.get('text')}")
-    check(roles.get("image") == [PICTURE], f"the images are {roles.get('image')}")
+        roles.setdefault(control.getRole(), []).append(control.name)
+    buttons, texts, images = (roles.get(role, []) for role in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT,
+                                                                 pyatspi.ROLE_IMAGE))
+    check(sorted(buttons) == sorted(BUTTONS), f"the buttons are {buttons}")
+    check(sorted(texts) == sorted(FIELDS), f"the text boxes are {texts}")
+    check(images == [PICTURE], f"the images are {images}; the roles are {roles}")
     for name in BUTTONS + [PICTURE] + FIELDS:
         description = by_name[name].description
         check(description and description != name, f"«{name}» has no description of its own: «{description}»")
@@ -263,16 +266,16 @@ def run_checks(session, display):
     # X/Y with Y = 0: the warning box read and answered, the result as it was.
     set_operands("2", "0")
     session.press(by_name["X разделить на Y"])
-    box = session.wait_for("the division warning box", lambda: session.windows("alert") and session.windows("alert")[0])
+    box = session.wait_for("the division warning box", lambda: session.windows(pyatspi.ROLE_ALERT) and session.windows(pyatspi.ROLE_ALERT)[0])
     check(box.name == "Грубая ошибка", f"the warning box is titled «{box.name}»")
-    texts = [node.name for node in descendants(box) if node.getRoleName() == "label"]
+    texts = [node.name for node in descendants(box) if node.getRole() == pyatspi.ROLE_LABEL]
     check("Двоечник!!!На ноль делить нельзя!" in texts, f"the warning box says {texts}")
-    icons = [node.name for node in descendants(box) if node.getRoleName() == "image"]
+    icons = [node.name for node in descendants(box) if node.getRole() == pyatspi.ROLE_IMAGE]
     check(icons == ["Предупреждение"], f"the warning box's icon is named {icons}")
-    ok = [node for node in descendants(box) if node.getRoleName() == "push button"]
+    ok = [node for node in descendants(box) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     check([node.name for node in ok] == ["ОК"], f"the warning box's buttons are {[node.name for node in ok]}")
     session.press(ok[0])
-    session.wait_for("the warning box to close", lambda: not session.windows("alert"))
+    session.wait_for("the warning box to close", lambda: not session.windows(pyatspi.ROLE_ALERT))
     check(accessible_tree.text(result) == "5", f"after the warning the result is «{accessible_tree.text(result)}»")
     print("atspi_test: X/Y by zero: the warning read and answered")
 
@@ -302,9 +305,9 @@ def run_checks(session, display):
 
     # The end: "До свидания!", answered No, ends the program with status 0.
     session.press(by_name["До свидания!"])
-    question = session.wait_for("the leave question", lambda: session.windows("alert") and session.windows("alert")[0])
+    question = session.wait_for("the leave question", lambda: session.windows(pyatspi.ROLE_ALERT) and session.windows(pyatspi.ROLE_ALERT)[0])
     check(question.name == "Выход", f"the leave question is titled «{question.name}»")
-    no = [node for node in descendants(question) if node.getRoleName() == "push button" and node.name == "Нет"]
+    no = [node for node in descendants(question) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "Нет"]
     check(no, "the leave question has no button «Нет»")
     session.press(no[0])
     try:

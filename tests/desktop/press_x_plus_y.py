@@ -31,13 +31,15 @@ def waitFor(what, seconds, probe):
 
 
 def main():
+    import pyatspi
+
     pid = int(sys.argv[1])
     app = waitFor(f"process {pid} on the accessibility bus", 20, lambda: application(pid))
-    x = waitFor('the text box "Число X"', 10, lambda: named(app, "text", "Число X"))
-    y = waitFor('the text box "Число Y"', 10, lambda: named(app, "text", "Число Y"))
-    result = waitFor('the text box "Результат"', 10, lambda: named(app, "text", "Результат"))
+    x = waitFor('the text box "Число X"', 10, lambda: named(app, pyatspi.ROLE_TEXT, "Число X"))
+    y = waitFor('the text box "Число Y"', 10, lambda: named(app, pyatspi.ROLE_TEXT, "Число Y"))
+    result = waitFor('the text box "Результат"', 10, lambda: named(app, pyatspi.ROLE_TEXT, "Результат"))
     plus = waitFor('the button "X+Y", named "X плюс Y"', 10,
-                   lambda: named(app, "push button", "X плюс Y"))
+                   lambda: named(app, pyatspi.ROLE_PUSH_BUTTON, "X плюс Y"))
 
     x.queryEditableText().setTextContents(X)
     y.queryEditableText().setTextContents(Y)

@@ -103,10 +103,12 @@ start program env WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_LINUX_ACCES
   WAYLAND_DEBUG=1 "$program"
 program_pid=$!
 trace=$work/program.log
-window_shown() { grep -q 'xdg_toplevel@[0-9]*\.set_app_id(' "$trace" && grep -q 'wl_surface@[0-9]*\.attach(' "$trace"; }
+# libwayland writes an object as interface@id, or interface#id since 1.23.
+object='[@#][0-9]*'
+window_shown() { grep -q "xdg_toplevel$object\\.set_app_id(" "$trace" && grep -q "wl_surface$object\\.attach(" "$trace"; }
 wait_for 20 "the program's Wayland window (an xdg_toplevel with a buffer attached)" $program_pid window_shown
 
-found=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$trace" | head -n 1 | sed 's/.*("\(.*\)")/\1/')
+found=$(grep -o "xdg_toplevel$object\\.set_app_id(\"[^\"]*\")" "$trace" | head -n 1 | sed 's/.*("\(.*\)")/\1/')
 echo "app_id: \"$found\""
 [ "$found" = "$app_id" ] || fail "the app_id is \"$found\", not \"$app_id\" as the desktop file is named"
 

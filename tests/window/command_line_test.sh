@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's command line as a user meets it in a shell: every case runs
 # with an empty environment (env -i), so there is no display unless the case
-# gives one.
+# gives one, but for the UTF-8 locale that a user's session has (LANG=C.UTF-8;
+# given none, Qt 6.8 and later warn that they switch to one).
 #   command_line_test.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -21,7 +22,7 @@ check() {
   shift 6
   local limit=10
   [ "$status" = 124 ] && limit=2
-  timeout "$limit" env -i "$@" >"$work/out" 2>"$work/err" </dev/null
+  timeout "$limit" env -i LANG=C.UTF-8 "$@" >"$work/out" 2>"$work/err" </dev/null
   local got=$?
   [ "$got" = "$status" ] || fail "$name: status $got, expected $status"
   if [ -z "$out" ]; then [ ! -s "$work/out" ] || fail "$name: unexpected standard output: $(cat "$work/out")"
@@ -48,6 +49,9 @@ check "argument left over"  2 '' '^zorvandik: лишний аргумент «7�
 check "no display"          1 '' '^zorvandik: нет дисплея' 1 -- "$program"
 check "no display, X asked for" 1 '' '^zorvandik: нет дисплея' 1 -- "$program" -platform xcb
 check "a display nobody answers" 1 '' "^zorvandik: не удалось подключиться к дисплею: ${x11_none}\$" 1 -- "$x11_none" "$program"
+# The locale that a bare environment has, which is not UTF-8: the messages
+# come out the same (Qt may add a line of its own about the locale).
+check "no display, no locale set" 1 '' '^zorvandik: нет дисплея, окну негде открыться' - -- LANG= "$program"
 check "Wayland without a compositor" 1 '' '^zorvandik: нет дисплея' - -- "$run" QT_QPA_PLATFORM=wayland "$program"
 check "Qt's own options"    124 '' '' 0 -- "$run" "$program" -platform offscreen -style Fusion -reverse \
   -qwindowgeometry 600x400+20+30 -qwindowtitle Калькулятор -session s1 --platformtheme none -stylesheet=/dev/null
@@ -60,7 +64,7 @@ if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
   cat >"$work/on_x.sh" <<'SCRIPT'
 set -u
 display=$DISPLAY
-env -i XDG_RUNTIME_DIR="$2" XAUTHORITY="${XAUTHORITY:-}" "$1" -display "$display" -qwindowgeometry 600x400+20+30 &
+env -i LANG=C.UTF-8 XDG_RUNTIME_DIR="$2" XAUTHORITY="${XAUTHORITY:-}" "$1" -display "$display" -qwindowgeometry 600x400+20+30 &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
 [ -n "$window" ] || { echo "no window of the program was mapped on $display within 20 s"; exit 1; }
