@@ -9,7 +9,12 @@ the same way; the keyboard part moves the focus through Component and presses
 Enter as a key on the X server. Every process it starts runs in a process
 group of its own and is ended by it, whatever happens.
 
-    atspi_test.py PROGRAM
+    atspi_test.py PROGRAM [--announces]
+
+--announces: the program's Qt announces each new result (Qt 6.8 and later),
+which the test then hears too. Any line of the program's output that starts
+with "qt.accessibility" (Qt's warnings about what it tells assistive
+technology) fails the test.
 
 Run it with the system's python3: pyatspi is a Debian package.
 """
@@ -159,7 +164,7 @@ def start_accessibility_bus(processes, env):
 class Session:
     """A screen reader's view of the running program."""
 
-    def __init__(self, program):
+    def __init__(self, program, announces):
         import pyatspi
         from gi.repository import GLib
 
@@ -168,7 +173,11 @@ class Session:
         self.program = program
         self.pid = program.pid
         self.result_events = []
+        self.announces = announces
+        self.announcements = []
         pyatspi.Registry.registerEventListener(self._on_text_inserted, "object:text-changed:insert")
+        if announces:
+            pyatspi.Registry.registerEventListener(self._on_announcement, "object:announcement")
 
     def _on_text_inserted(self, event):
         try:
@@ -176,6 +185,9 @@ class Session:
                 self.result_events.append(event.any_data)
         except Exception:  # the source may be gone
             pass
+
+    def _on_announcement(self, event):
+        self.announcements.append(str(event.any_data))
 
     def pump(self):
         while self.context.iteration(False):
@@ -262,6 +274,9 @@ def run_checks(session, display):
     session.press(by_name["X плюс Y"])
     expect_result("5", "«X плюс Y»")
     session.wait_for("the result field's text-changed event with «5»", lambda: "5" in session.result_events)
+    if session.announces:
+        session.wait_for("the announcement «Результат: 5»", lambda: "Результат: 5" in session.announcements)
+        print(f"atspi_test: announced after «X плюс Y»: {session.announcements}")
 
     # X/Y with Y = 0: the warning box read and answered, the result as it was.
     set_operands("2", "0")
@@ -275,7 +290,11 @@ def run_checks(session, display):
     ok = [node for node in descendants(box) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     check([node.name for node in ok] == ["ОК"], f"the warning box's buttons are {[node.name for node in ok]}")
     session.press(ok[0])
-    session.wait_for("the warning box to close", lambda: not session.windows(pyatspi.ROLE_ALERT))
+    # Closed once the application no longer lists it. Only the application is
+    # asked: a question to the box itself as it goes would be one about an
+    # object that no longer exists, which Qt answers with a warning.
+    session.wait_for("the warning box to close",
+                     lambda: box.path not in [window.path for window in accessible_tree.children(session.application())])
     check(accessible_tree.text(result) == "5", f"after the warning the result is «{accessible_tree.text(result)}»")
     print("atspi_test: X/Y by zero: the warning read and answered")
 
@@ -318,11 +337,16 @@ def run_checks(session, display):
     print("atspi_test: «До свидания!», «Нет»: the program ended with status 0")
 
 
+def accessibility_warnings(output):
+    return [line for line in output.splitlines() if line.startswith("qt.accessibility")]
+
+
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["--announces"]):
         print(__doc__, file=sys.stderr)
         return 2
     program_path = os.path.abspath(sys.argv[1])
+    announces = sys.argv[2:] == ["--announces"]
     for tool in ("Xvfb", "dbus-daemon", "xdotool"):
         if not shutil.which(tool):
             print(f"atspi_test: FAIL: {tool} is not installed", file=sys.stderr)
@@ -348,7 +372,10 @@ def main():
         os.environ.update({name: env[name] for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
         env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         program = processes.start("the program", [program_path], env, stdout=log, stderr=subprocess.STDOUT)
-        run_checks(Session(program), env["DISPLAY"])
+        run_checks(Session(program, announces), env["DISPLAY"])
+        log.seek(0)
+        warnings = accessibility_warnings(log.read())
+        check(not warnings, f"the program warned {len(warnings)} times about accessibility, first: {warnings[:1]}")
         print("atspi_test: PASS")
         return 0
     except Failure as failure:
