@@ -49,8 +49,8 @@ void longClick(benchmark::State& state, const core::CommandRow* row, const std::
 int main(int argc, char** argv) {
     static const std::vector<bench::LongText> texts = bench::makeLongTexts();
     bench::Summary summary;
-    for (std::size_t i = 0; i < 15; ++i) {
-        const core::CommandRow& row = core::CommandTable[i];
+    for (const core::CommandRow* command : testing_support::commandsOfKind({core::CommandKind::Computing})) {
+        const core::CommandRow& row = *command;
         for (const bench::LongText& text : texts) {
             const std::string name = "long/" + std::string(text.name) + "/" + utf8(row.caption);
             benchmark::RegisterBenchmark(name.c_str(), longClick, &row, &text.text)->Unit(benchmark::kMillisecond);

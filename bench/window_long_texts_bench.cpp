@@ -17,6 +17,7 @@
 #include "core/command_table.h"
 #include "long_texts.h"
 #include "summary.h"
+#include "support/stand_in_form.h"
 #include "support/window_driving.h"
 #include "window/form1.h"
 #include "window/qt_text.h"
@@ -44,8 +45,8 @@ void closeBoxWhenShown() {
 // mouse presses and releases the button, which takes the focus, runs the
 // command and opens the box of a run-time error if one is raised; then the
 // window handles what the click left it to do, all its repainting included.
-void clickAndShow(benchmark::State& state, std::string button, const std::u16string* x) {
-    QAbstractButton* target = form->findChild<QAbstractButton*>(QString::fromStdString(button));
+void clickAndShow(benchmark::State& state, const core::CommandRow* command, const std::u16string* x) {
+    QAbstractButton* target = testing_support::buttonCaptioned(*form, window::toQString(command->caption));
     QLineEdit* x1 = field("Text1");
     QLineEdit* y = field("Text2");
     QLineEdit* result = field("Text3");
@@ -132,12 +133,12 @@ int main(int argc, char** argv) {
         summary.limits.push_back({"window/repaint-cursor/" + kind, 0.0, "a 2-pixel strip of X"});
         summary.limits.push_back({"window/repaint/" + kind, 0.0, ""});
     }
-    for (std::size_t i = 0; i < 15; ++i) {
-        const core::CommandRow& row = core::CommandTable[i];
+    for (const core::CommandRow* command : testing_support::commandsOfKind({core::CommandKind::Computing})) {
+        const core::CommandRow& row = *command;
         const std::string caption(row.caption.begin(), row.caption.end());
         for (const bench::LongText& text : texts) {
             const std::string name = "window/click/" + std::string(text.name) + "/" + caption;
-            benchmark::RegisterBenchmark(name.c_str(), clickAndShow, std::string(row.button), &text.text)
+            benchmark::RegisterBenchmark(name.c_str(), clickAndShow, &row, &text.text)
                 ->Unit(benchmark::kMillisecond)->UseRealTime();
             summary.limits.push_back({name, 1.0, ""});
         }

@@ -47,9 +47,9 @@ file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_head LIMIT_COUN
 if(NOT changelog_head MATCHES "^zorvandik \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog: the newest entry is not version ${PROJECT_VERSION}: ${changelog_head}")
 endif()
-# The manual page likewise.
+# The manual pages likewise, the English one and the Russian one.
 set(compressed)
-foreach(file changelog zorvandik.1)
+foreach(file changelog zorvandik.1 zorvandik.ru.1)
   add_custom_command(
     OUTPUT ${doc_dir}/${file}.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${file} ${doc_dir}/${file}
@@ -63,6 +63,7 @@ add_custom_target(zorvandik_documents ALL DEPENDS ${compressed})
 # A native package (its version has no Debian revision): changelog.gz, not changelog.Debian.gz.
 install(FILES ${doc_dir}/copyright ${doc_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorvandik)
 install(FILES ${doc_dir}/zorvandik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${doc_dir}/zorvandik.ru.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1 RENAME zorvandik.1.gz)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorvandik)
@@ -82,12 +83,18 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # platform plugins are loaded at run time, so no library names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The handwriting fonts that stand in for the captions' font, recommended
+# The handwriting font that stands in for the captions' font, recommended
 # rather than required. The look needs Z003 (fonts-urw-base35), in which every
 # caption fits at its listed size, but that package is 15.6 MB installed
 # (10.8 MB to fetch) against this one's 0.6 MB; without it the captions step
 # down in size until they fit, in whatever font the system has, and read.
-# Steve (fonts-sjfonts, 181 kB) is small but no stand-in for the look: most
-# captions need smaller sizes in it, at which it reads poorly.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, fonts-sjfonts")
+#
+# The Wayland platform plug-in, recommended as well: in a Wayland session the
+# window then opens natively, with the launcher's app_id. It is no dependency,
+# since the program runs without it everywhere but on a compositor that has no
+# X server: on X11 as it is, and in a Wayland session through XWayland, which Qt
+# falls back to. apt installs what is recommended unless told not to, so it
+# comes with the package; a machine that installs without recommendations (an
+# X11-only or headless one) is spared the Wayland libraries.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, qt6-wayland")
 include(CPack)

@@ -16,12 +16,13 @@ namespace {
 
 using runtime::checkArithmetic;
 using runtime::numberFromText;
-using runtime::checkConversion;
 using runtime::textFromNumber;
 
 double readNumber(FormSurface& form, Field field) { return numberFromText(form.readText(field)); }
 
-void showResult(FormSurface& form, double result) { form.replaceText(Field::Result, textFromNumber(result)); }
+void showResult(FormSurface& form, double result) {
+    form.replaceText(Field::Result, textFromNumber(result, form.numberFormat()));
+}
 
 // X op Y, Y converted first.
 template <typename Operation>
@@ -51,7 +52,7 @@ void multiplyXY(FormSurface& form) {
 }
 
 void divideXY(FormSurface& form) {
-    if (checkConversion(readNumber(form, Field::Y)) == 0.0) {
+    if (readNumber(form, Field::Y) == 0.0) {
         show(form, kDivisionWarning);
         return;
     }
@@ -59,7 +60,7 @@ void divideXY(FormSurface& form) {
 }
 
 void reciprocalX(FormSurface& form) {
-    if (checkConversion(readNumber(form, Field::X)) == 0.0) {
+    if (readNumber(form, Field::X) == 0.0) {
         show(form, kDivisionWarning);
         return;
     }
@@ -68,7 +69,7 @@ void reciprocalX(FormSurface& form) {
 }
 
 void squareRootX(FormSurface& form) {
-    if (checkConversion(readNumber(form, Field::X)) < 0.0) {
+    if (readNumber(form, Field::X) < 0.0) {
         show(form, kNoRootsWarning);
         return;
     }

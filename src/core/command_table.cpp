@@ -5,35 +5,39 @@
 namespace core {
 
 using namespace commands;
+using enum CommandId;
+using enum CommandKind;
 
 // clang-format off
-const std::array<CommandRow, 17> CommandTable{{
-    // button      caption          spoken name                            description
-    {"Command2",  u"X+Y",          u"X плюс Y",                           u"Сумма чисел X и Y",                          addXY},
-    {"Command4",  u"X-Y",          u"X минус Y",                          u"Разность чисел X и Y",                       subtractXY},
-    {"Command6",  u"X*Y",          u"X умножить на Y",                    u"Произведение чисел X и Y",                   multiplyXY},
-    {"Command5",  u"X/Y",          u"X разделить на Y",                   u"Частное от деления X на Y",                  divideXY},
-    {"Command10", u"1/X",          u"1 разделить на X",                   u"Число, обратное X: единица, делённая на X",  reciprocalX},
-    {"Command3",  u"sqr",          u"Квадратный корень",                  u"Квадратный корень из X",                     squareRootX},
-    {"Command7",  u"Sin",          u"Синус",                              u"Синус X (X в радианах)",                     sineX},
-    {"Command8",  u"Cos",          u"Косинус",                            u"Косинус X (X в радианах)",                   cosineX},
-    {"Command9",  u"tg",           u"Тангенс",                            u"Тангенс X (X в радианах)",                   tangentX},
-    {"Command17", u"e^x",          u"2,7 в степени X",                    u"2,7 (не число e) в степени X",               powerOfX},
-    {"Command12", u"n!",           u"Факториал",                          u"Факториал X",                                factorialX},
-    {"Command16", u"Dec-Hex",      u"Из десятичной в шестнадцатеричную",  u"X из десятичной записи в шестнадцатеричную", decimalToHex},
-    {"Command15", u"Dec-Oct",      u"Из десятичной в восьмеричную",       u"X из десятичной записи в восьмеричную",      decimalToOct},
-    {"Command14", u"Hex-Dec",      u"Из шестнадцатеричной в десятичную",  u"X из шестнадцатеричной записи в десятичную", hexToDecimal},
-    {"Command13", u"Oct-Dec",      u"Из восьмеричной в десятичную",       u"X из восьмеричной записи в десятичную",      octToDecimal},
-    {"Command11", u"очистить",     u"Очистить",                           u"Очистить поля X, Y и результат",             clearFields},
-    {"Command1",  u"До свидания!", u"До свидания!",                       u"Спросить, покидаете ли вы программу, и выйти из неё", sayGoodbye},
+constexpr std::array<CommandRow, kCommandCount> CommandTable{{
+    // id          caption          spoken name                            description                                     kind
+    {AddXY,        u"X+Y",          u"X плюс Y",                           u"Сумма чисел X и Y",                          Computing, addXY},
+    {SubtractXY,   u"X-Y",          u"X минус Y",                          u"Разность чисел X и Y",                       Computing, subtractXY},
+    {MultiplyXY,   u"X*Y",          u"X умножить на Y",                    u"Произведение чисел X и Y",                   Computing, multiplyXY},
+    {DivideXY,     u"X/Y",          u"X разделить на Y",                   u"Частное от деления X на Y",                  Computing, divideXY},
+    {ReciprocalX,  u"1/X",          u"1 разделить на X",                   u"Число, обратное X: единица, делённая на X",  Computing, reciprocalX},
+    {SquareRootX,  u"sqr",          u"Квадратный корень",                  u"Квадратный корень из X",                     Computing, squareRootX},
+    {SineX,        u"Sin",          u"Синус",                              u"Синус X (X в радианах)",                     Computing, sineX},
+    {CosineX,      u"Cos",          u"Косинус",                            u"Косинус X (X в радианах)",                   Computing, cosineX},
+    {TangentX,     u"tg",           u"Тангенс",                            u"Тангенс X (X в радианах)",                   Computing, tangentX},
+    {PowerOfX,     u"e^x",          u"2,7 в степени X",                    u"2,7 (не число e) в степени X",               Computing, powerOfX},
+    {FactorialX,   u"n!",           u"Факториал",                          u"Факториал X",                                Computing, factorialX},
+    {DecimalToHex, u"Dec-Hex",      u"Из десятичной в шестнадцатеричную",  u"X из десятичной записи в шестнадцатеричную", Computing, decimalToHex},
+    {DecimalToOct, u"Dec-Oct",      u"Из десятичной в восьмеричную",       u"X из десятичной записи в восьмеричную",      Computing, decimalToOct},
+    {HexToDecimal, u"Hex-Dec",      u"Из шестнадцатеричной в десятичную",  u"X из шестнадцатеричной записи в десятичную", Computing, hexToDecimal},
+    {OctToDecimal, u"Oct-Dec",      u"Из восьмеричной в десятичную",       u"X из восьмеричной записи в десятичную",      Computing, octToDecimal},
+    {ClearFields,  u"очистить",     u"Очистить",                           u"Очистить поля X, Y и результат",             Clear,     clearFields},
+    {SayGoodbye,   u"До свидания!", u"До свидания!",                       u"Спросить, покидаете ли вы программу, и выйти из неё", Leave, sayGoodbye},
 }};
 // clang-format on
 
-const CommandRow* findCommand(std::string_view button) {
-    for (const CommandRow& row : CommandTable) {
-        if (row.button == button) return &row;
+// commandRow() finds a row by its index.
+constexpr bool eachRowAtItsIndex() {
+    for (std::size_t i = 0; i < CommandTable.size(); ++i) {
+        if (static_cast<std::size_t>(CommandTable[i].id) != i) return false;
     }
-    return nullptr;
+    return true;
 }
+static_assert(eachRowAtItsIndex(), "a command's row is not at the index of its CommandId");
 
 }  // namespace core

@@ -1,4 +1,5 @@
 // "n!", "Dec-Hex", "Dec-Oct", "Hex-Dec", "Oct-Dec": commands on X alone.
+#include <string>
 #include <string_view>
 
 #include "core/commands.h"
@@ -17,13 +18,13 @@ using runtime::Variant;
 // X, read as the digits of a radix: the prefix goes in front of the text as
 // typed, and the runtime's reading of prefixed texts does the rest.
 void prefixedToDecimal(FormSurface& form, std::u16string_view prefix) {
-    const std::u16string joined = runtime::joinTexts(prefix, form.readText(Field::X));
-    form.replaceText(Field::Result, runtime::textFromNumber(numberFromText(joined)));
+    const std::u16string joined = std::u16string(prefix) + form.readText(Field::X);
+    form.replaceText(Field::Result, runtime::textFromNumber(numberFromText(joined), form.numberFormat()));
 }
 
 void decimalToDigits(FormSurface& form, Variant (*digits)(const Variant&)) {
     const Variant x = Variant::real(numberFromText(form.readText(Field::X)));
-    form.replaceText(Field::Result, runtime::textFromValue(digits(x)));
+    form.replaceText(Field::Result, runtime::textFromValue(digits(x)));  // digits alone: no separator
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void factorialX(FormSurface& form) {
         product = runtime::multiplyValues(product, counter);
         counter = runtime::addValues(counter, one);
     }
-    form.replaceText(Field::Result, runtime::textFromValue(product));
+    form.replaceText(Field::Result, runtime::textFromValue(product, form.numberFormat()));
 }
 
 void decimalToHex(FormSurface& form) { decimalToDigits(form, runtime::hexDigits); }

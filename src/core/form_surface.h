@@ -1,6 +1,7 @@
 // What a command needs of the window it runs on. The real window carries these
-// four services out; so can anything else that stands in for it (a test's
-// recording window, a fuzzer's, a benchmark's).
+// four services out, and tells how its user writes numbers; so can anything
+// else that stands in for it (a test's recording window, a fuzzer's, a
+// benchmark's).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "core/fields.h"
+#include "runtime/number_format.h"
 
 namespace core {
 
@@ -43,6 +45,9 @@ public:
     // Ends the program. Must not return to the command: an implementation exits
     // or throws an exception of its own that its caller catches.
     [[noreturn]] virtual void endProgram() = 0;
+    // How results are written for this window's user (the decimal separator of
+    // the desktop's locale). Texts are read with either separator, whatever this says.
+    virtual runtime::NumberFormat numberFormat() const = 0;
 };
 
 }  // namespace core

@@ -6,15 +6,8 @@
 
 namespace runtime {
 
-void raiseFloatingPointError() { raise(ErrorNumber::FloatingPoint); }
-
-double checkConversion(double operand) {
-    if (!std::isfinite(operand)) raiseFloatingPointError();
-    return operand;
-}
-
 double checkArithmetic(double result) {
-    if (!std::isfinite(result)) raiseFloatingPointError();
+    if (!std::isfinite(result)) raise(ErrorNumber::FloatingPoint);
     return result;
 }
 

@@ -95,15 +95,18 @@ std::u16string integerText(std::int32_t value) {
 
 }  // namespace
 
-std::u16string textFromNumber(double value) {
+std::u16string textFromNumber(double value, NumberFormat format) {
     if (std::isnan(value)) raise(ErrorNumber::InvalidArgument);
     if (std::isinf(value)) raise(ErrorNumber::Overflow);
     if (value == 0.0) return u"0";
+    const char16_t point = static_cast<char16_t>(format.decimalSeparator);
     // From 1.797693134862315E+308 on, 15 digits round up past the largest
     // double, to a text that could not be read back: these are written rounded
     // toward zero instead.
     if (std::fabs(value) >= 1.797693134862315e308) {
-        return value < 0 ? u"-1.79769313486231E+308" : u"1.79769313486231E+308";
+        std::u16string largest = value < 0 ? u"-1.79769313486231E+308" : u"1.79769313486231E+308";
+        largest[value < 0 ? 2 : 1] = point;
+        return largest;
     }
 
     // The shortest digits that read back, rounded to 15 where that is sure
@@ -135,19 +138,19 @@ std::u16string textFromNumber(double value) {
                 o = std::fill_n(o, intCount - count, u'0');
             } else {
                 o = put(o, digits, intCount);
-                *o++ = u'.';
+                *o++ = point;
                 o = put(o, digits + intCount, count - intCount);
             }
         } else {
             *o++ = u'0';
-            *o++ = u'.';
+            *o++ = point;
             o = std::fill_n(o, -exponent - 1, u'0');
             o = put(o, digits, count);
         }
     } else {
         *o++ = static_cast<char16_t>(digits[0]);
         if (count > 1) {
-            *o++ = u'.';
+            *o++ = point;
             o = put(o, digits + 1, count - 1);
         }
         *o++ = u'E';
@@ -160,23 +163,15 @@ std::u16string textFromNumber(double value) {
     return std::u16string(out, o);
 }
 
-std::u16string textFromValue(const Variant& value) {
+std::u16string textFromValue(const Variant& value, NumberFormat format) {
     switch (value.tag()) {
         case VarTag::Empty: return {};
         case VarTag::Int16: return integerText(value.asInt16());
         case VarTag::Int32: return integerText(value.asInt32());
-        case VarTag::Double: return textFromNumber(value.asDouble());
+        case VarTag::Real: return textFromNumber(value.asReal(), format);
         case VarTag::Text: break;
     }
     return value.asText();
-}
-
-std::u16string joinTexts(std::u16string_view first, std::u16string_view second) {
-    std::u16string joined;
-    joined.reserve(first.size() + second.size());
-    joined.append(first);
-    joined.append(second);
-    return joined;
 }
 
 }  // namespace runtime

@@ -9,7 +9,8 @@ namespace runtime {
 // exactly in upper-case hexadecimal / octal digits without prefix or leading
 // zeros: 255 gives "FF", -8 gives "-10", 0 gives "0". Every finite double is
 // written in full, however large. Gives a text Variant.
-// Raises TypeMismatch for a value that is not a number, Overflow for an infinity.
+// Raises TypeMismatch for a text that is not a number, InvalidArgument for NaN,
+// Overflow for an infinity.
 Variant hexDigits(const Variant& value);
 Variant octalDigits(const Variant& value);
 

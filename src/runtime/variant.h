@@ -16,7 +16,7 @@ enum class VarTag : std::uint16_t {
     Empty = 0,
     Int16 = 2,
     Int32 = 3,
-    Double = 5,
+    Real = 5,  // a double
     Text = 8,
 };
 
@@ -36,7 +36,7 @@ public:
     }
 
     VarTag tag() const noexcept {
-        static constexpr VarTag kTags[] = {VarTag::Empty, VarTag::Int16, VarTag::Int32, VarTag::Double, VarTag::Text};
+        static constexpr VarTag kTags[] = {VarTag::Empty, VarTag::Int16, VarTag::Int32, VarTag::Real, VarTag::Text};
         const std::size_t index = value_.index();  // in the order of Value's alternatives
         return index < std::size(kTags) ? kTags[index] : VarTag::Empty;
     }
@@ -44,9 +44,9 @@ public:
     // The payload; call only the one that matches tag().
     std::int16_t asInt16() const { return std::get<1>(value_); }
     std::int32_t asInt32() const { return std::get<2>(value_); }
-    double asDouble() const { return std::get<3>(value_); }
+    double asReal() const { return std::get<3>(value_); }
     const std::u16string& asText() const { return std::get<4>(value_); }
-    // The double, or null for any other tag: one test instead of tag() and asDouble().
+    // The double, or null for any other tag: one test instead of tag() and asReal().
     const double* ifReal() const noexcept { return std::get_if<3>(&value_); }
 
     friend bool operator==(const Variant&, const Variant&) = default;

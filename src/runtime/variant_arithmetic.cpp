@@ -12,17 +12,17 @@ namespace runtime {
 namespace {
 
 // The order in which numeric tags widen.
-enum class Width { Int16, Int32, Double };
+enum class Width { Int16, Int32, Real };
 
 Width widthOf(const Variant& value) {
     switch (value.tag()) {
         case VarTag::Empty:
         case VarTag::Int16: return Width::Int16;
         case VarTag::Int32: return Width::Int32;
-        case VarTag::Double:
+        case VarTag::Real:
         case VarTag::Text: break;
     }
-    return Width::Double;
+    return Width::Real;
 }
 
 std::int64_t integerValue(const Variant& value) {
@@ -45,7 +45,7 @@ Variant integerResult(std::int64_t value, Width width) {
     return Variant::real(static_cast<double>(value));
 }
 
-Variant doubleResult(double value) {
+Variant realResult(double value) {
     if (!std::isfinite(value)) raise(ErrorNumber::Overflow);
     return Variant::real(value);
 }
@@ -53,7 +53,7 @@ Variant doubleResult(double value) {
 template <typename Operation>
 Variant arithmetic(const Variant& left, const Variant& right, Operation operation) {
     const Width width = std::max(widthOf(left), widthOf(right));
-    if (width == Width::Double) return doubleResult(operation(numericValue(left), numericValue(right)));
+    if (width == Width::Real) return realResult(operation(numericValue(left), numericValue(right)));
     // Two 32-bit operands never overflow 64 bits under + or *.
     return integerResult(operation(integerValue(left), integerValue(right)), width);
 }
@@ -65,7 +65,7 @@ double numericValue(const Variant& value) {
         case VarTag::Empty: return 0.0;
         case VarTag::Int16: return value.asInt16();
         case VarTag::Int32: return value.asInt32();
-        case VarTag::Double: return value.asDouble();
+        case VarTag::Real: return value.asReal();
         case VarTag::Text: break;
     }
     return numberFromText(value.asText());

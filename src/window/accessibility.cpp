@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -44,37 +46,41 @@ constexpr std::u16string_view kPictureDescription =
 struct Heading {
     core::Field field;
     std::u16string_view name;
-    std::array<std::string_view, 4> buttons;  // an empty name ends a shorter group
+    std::array<core::CommandId, 4> buttons;
+    std::size_t buttonCount;
 };
 
 constexpr std::array<Heading, 2> kHeadings{{
     {core::Field::TrigonometryHeading, u"Заголовок: тригонометрические функции",
-     {"Command9", "Command7", "Command8", ""}},
-    {core::Field::ConversionHeading, u"Заголовок: перевод чисел", {"Command16", "Command15", "Command14", "Command13"}},
+     {core::CommandId::TangentX, core::CommandId::SineX, core::CommandId::CosineX}, 3},
+    {core::Field::ConversionHeading, u"Заголовок: перевод чисел",
+     {core::CommandId::DecimalToHex, core::CommandId::DecimalToOct, core::CommandId::HexToDecimal, core::CommandId::OctToDecimal}, 4},
 }};
-
-QWidget* controlOf(QWidget& form, std::string_view name) {
-    auto* widget = form.findChild<QWidget*>(toQString(name), Qt::FindDirectChildrenOnly);
-    if (!widget) qFatal("window: no control %s to describe", QByteArray(name.data(), qsizetype(name.size())).constData());
-    return widget;
-}
 
 // "Над кнопками «Тангенс», «Синус» и «Косинус». …"
 QString headingDescription(const Heading& heading) {
     QStringList names;
-    for (std::string_view button : heading.buttons) {
-        if (button.empty()) break;
-        const core::CommandRow* row = core::findCommand(button);
-        if (!row) qFatal("window: a heading lists the unknown button %s", QByteArray(button.data(), qsizetype(button.size())).constData());
-        names << QStringLiteral("«%1»").arg(toQString(row->spokenName));
+    for (std::size_t i = 0; i < heading.buttonCount; ++i) {
+        names << QStringLiteral("«%1»").arg(toQString(core::commandRow(heading.buttons[i]).spokenName));
     }
     const QString last = names.takeLast();
     return QStringLiteral("Над кнопками %1 и %2. Текст заголовка ни на что не влияет.").arg(names.join(u", "), last);
 }
 
+// The application as assistive technology names it: its title, "Зорвандик",
+// where Qt would give the application's name, which is the Latin "zorvandik"
+// of the command and the window class.
+class TitledApplication final : public QAccessibleApplication {
+public:
+    QString text(QAccessible::Text text) const override {
+        return text == QAccessible::Name ? toQString(core::kApplicationTitle) : QAccessibleApplication::text(text);
+    }
+};
+
 // Qt gives a widget without a class of its own the role of a filler; the two
-// that stand for something else get theirs here.
+// that stand for something else get theirs here. The application gets its title.
 QAccessibleInterface* roleOf(const QString& className, QObject* object) {
+    if (object == QCoreApplication::instance()) return new TitledApplication;
     if (className != QLatin1String("QWidget")) return nullptr;
     if (auto* form = dynamic_cast<Form1*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* picture = dynamic_cast<PictureBox*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
@@ -91,27 +97,28 @@ void installAccessibleRoles() {
     (void)installed;
 }
 
-void describeForAssistiveTechnology(QWidget& form) {
-    for (const core::CommandRow& row : core::CommandTable) {
-        QWidget* button = controlOf(form, row.button);
-        button->setAccessibleName(toQString(row.spokenName));
-        button->setAccessibleDescription(toQString(row.description));
-        button->setToolTip(toQString(row.description));
-    }
+void describeButton(QWidget& button, const core::CommandRow& command) {
+    button.setAccessibleName(toQString(command.spokenName));
+    button.setAccessibleDescription(toQString(command.description));
+    button.setToolTip(toQString(command.description));
+}
+
+void describeField(QWidget& edit, core::Field field) {
     for (const DescribedField& described : kDescribedFields) {
-        QWidget* widget = controlOf(form, core::fieldName(described.field));
-        widget->setAccessibleName(toQString(described.name));
-        widget->setAccessibleDescription(toQString(described.description));
+        if (described.field != field) continue;
+        edit.setAccessibleName(toQString(described.name));
+        edit.setAccessibleDescription(toQString(described.description));
     }
-    auto* picture = form.findChild<PictureBox*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!picture) qFatal("window: no picture to describe");
-    picture->setAccessibleName(toQString(kPictureName));
-    picture->setAccessibleDescription(toQString(kPictureDescription));
     for (const Heading& heading : kHeadings) {
-        QWidget* widget = controlOf(form, core::fieldName(heading.field));
-        widget->setAccessibleName(toQString(heading.name));
-        widget->setAccessibleDescription(headingDescription(heading));
+        if (heading.field != field) continue;
+        edit.setAccessibleName(toQString(heading.name));
+        edit.setAccessibleDescription(headingDescription(heading));
     }
+}
+
+void describePicture(QWidget& picture) {
+    picture.setAccessibleName(toQString(kPictureName));
+    picture.setAccessibleDescription(toQString(kPictureDescription));
 }
 
 void nameMessageBoxIcon(QMessageBox& box) {

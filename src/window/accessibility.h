@@ -3,6 +3,9 @@
 // the word that a new result has come.
 #pragma once
 
+#include "core/command_table.h"
+#include "core/fields.h"
+
 class QLineEdit;
 class QMessageBox;
 class QWidget;
@@ -14,10 +17,11 @@ namespace window {
 // the role of an object from the first time it is asked for it.
 void installAccessibleRoles();
 
-// Names and describes the window's controls, found by their control names,
-// and gives each button its description as its tooltip too. Once, after the
-// controls are made.
-void describeForAssistiveTechnology(QWidget& form);
+// Names and describes a control as it is made: a button by its command, whose
+// description is its tooltip too; a text box by its field; the picture.
+void describeButton(QWidget& button, const core::CommandRow& command);
+void describeField(QWidget& edit, core::Field field);
+void describePicture(QWidget& picture);
 
 // Names the icon of a message box by what it means ("Предупреждение"), where
 // Qt leaves it an unnamed image.

@@ -1,11 +1,10 @@
 // The command line: what the program answers without opening a window
-// (--help, --version) and what is left once Qt has taken its own options.
+// (--help, --version), and which arguments it takes at all: its own and a
+// documented list of Qt's.
 #pragma once
 
 #include <optional>
 #include <string>
-
-#include <QStringList>
 
 namespace window {
 
@@ -19,8 +18,10 @@ CommandLineAction earlyAction(int argc, const char* const* argv);
 std::string helpText();
 std::string versionText();
 
-// After QApplication has removed the options it knows (-platform, -style,
-// -display, …): the error for the first argument left over, if any.
-std::optional<std::string> leftoverError(const QStringList& arguments);
+// The error for the first argument that is neither the program's nor one of
+// Qt's options that the help lists (an unknown option, a missing value, an
+// argument left over), if any. Checked before Qt starts, so that it is the
+// same error, with status 2, whether or not there is a display.
+std::optional<std::string> argumentError(int argc, const char* const* argv);
 
 }  // namespace window

@@ -6,16 +6,20 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include <QColor>
 #include <QFont>
 #include <QRect>
 
+#include "core/command_table.h"
+#include "core/fields.h"
+
 namespace window {
 
 enum class ControlKind { Button, TextBox, Image };
 
-// A colour as the window's description writes it, &H00BBGGRR&.
+// A colour as 0x00BBGGRR: blue in the high byte, red in the low one.
 using BgrColor = std::uint32_t;
 
 struct ControlFont {
@@ -23,17 +27,22 @@ struct ControlFont {
     bool bold;
 };
 
+// What a control stands for: a button its command (caption, words for a screen
+// reader, Click), a text box its field; the picture nothing.
+using ControlSubject = std::variant<std::monostate, core::CommandId, core::Field>;
+
 struct ControlRow {
-    std::string_view name;     // objectName: "Command1" … "Command17", "Text1" … "Text5", "Image1"
+    std::string_view name;     // objectName; a text box's is its field's name
     ControlKind kind;
-    std::u16string_view text;  // a text box's text at start; buttons take their caption from core::CommandTable
+    ControlSubject subject;
+    std::u16string_view text;  // a text box's text at start
     int left, top, width, height;  // twips, from the top left corner of the client area
     std::optional<BgrColor> backColor;  // buttons only; text boxes use the system's edit colours
     std::optional<ControlFont> font;    // none: the window's default font
     std::optional<int> tabIndex;        // none: takes no focus
 };
 
-// Every font the window sets is of this family; see form1.cpp for its stand-ins.
+// Every font the window sets is of this family; see form1.cpp for its stand-in.
 inline constexpr std::string_view kCaptionFamily = "Mistral";
 
 inline constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
@@ -47,6 +56,8 @@ inline constexpr BgrColor kCaptionColor = 0x00000000;
 inline constexpr int kFormClientWidth = 7425;   // twips
 inline constexpr int kFormClientHeight = 5070;  // twips
 
+// Checked when built: every command on one button, every field in one text
+// box of its name, one picture, no two controls at one tab index.
 extern const std::array<ControlRow, 23> kControls;
 
 QRect pixelRect(const ControlRow& row);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <variant>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHideEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,6 +19,7 @@
 #include "runtime/run_time_error.h"
 #include "window/accessibility.h"
 #include "window/control_table.h"
+#include "window/desktop_number_format.h"
 #include "window/graphical_button.h"
 #include "window/message_boxes.h"
 #include "window/picture_box.h"
@@ -35,18 +38,13 @@ struct ProgramEnd {};
 const QString kPictureResource = QStringLiteral(":/assets/form1-picture.svg");
 const QString kIconResource = QStringLiteral(":/assets/zorvandik.svg");
 
-// Mistral is not on Linux. Both stand-ins draw Cyrillic; Z003 comes first
-// because every caption fits its button at the listed sizes in it, while the
-// wider Steve needs smaller sizes for most of them (e.g. "Dec-Hex" needs 87 of
-// the 69 pixels at 14.25 points; see text_fitting.cpp).
+// Mistral is not on Linux. Z003 is a handwriting face with Cyrillic in which
+// every caption fits its button at the listed sizes. Without it the system's
+// font draws, the captions stepping down in size until they fit
+// (text_fitting.cpp): a plain face that reads, rather than a second
+// handwriting one whose letters blur at the smaller sizes.
 void registerCaptionFontStandIns() {
-    QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003"), QStringLiteral("Steve")});
-}
-
-const core::CommandRow& commandOf(std::string_view button) {
-    const core::CommandRow* command = core::findCommand(button);
-    if (!command) qFatal("window: no command for button %s", QByteArray(button.data(), qsizetype(button.size())).constData());
-    return *command;
+    QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003")});
 }
 
 // The font of the control's row, where it has one.
@@ -63,6 +61,7 @@ QPushButton* makeButton(const ControlRow& row, const core::CommandRow& command, 
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
+    describeButton(*button, command);
     return button;
 }
 
@@ -80,19 +79,14 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
     return edit;
 }
 
-std::size_t fieldIndex(std::string_view name) {
-    for (core::Field field : core::kAllFields) {
-        if (core::fieldName(field) == name) return static_cast<std::size_t>(field);
-    }
-    qFatal("window: no field for text box %s", QByteArray(name.data(), qsizetype(name.size())).constData());
-}
-
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberFormat()) {
     installAccessibleRoles();
     registerCaptionFontStandIns();
     setWindowTitle(toQString(core::kApplicationTitle));
+    // What a task bar or a minimised window shows (X11's icon name), else empty.
+    setWindowIconText(toQString(core::kApplicationTitle));
     // Rendered from the drawing rather than decoded from bitmaps: the first
     // bitmap Qt decodes makes it look through all its image-format plug-ins.
     QSvgRenderer iconDrawing(kIconResource);
@@ -112,21 +106,24 @@ void Form1::buildControls() {
         QWidget* widget = nullptr;
         switch (row.kind) {
             case ControlKind::Button: {
-                const core::CommandRow& command = commandOf(row.name);
+                const core::CommandRow& command = core::commandRow(std::get<core::CommandId>(row.subject));
                 QPushButton* button = makeButton(row, command, this);
                 QObject::connect(button, &QPushButton::clicked, this, [this, &command] { runCommand(command); });
                 widget = button;
                 break;
             }
             case ControlKind::TextBox: {
+                const core::Field field = std::get<core::Field>(row.subject);
                 QLineEdit* edit = makeTextBox(row, this);
-                fields_[fieldIndex(row.name)] = edit;
+                describeField(*edit, field);
+                fields_[static_cast<std::size_t>(field)] = edit;
                 widget = edit;
                 break;
             }
             case ControlKind::Image:
                 widget = new PictureBox(kPictureResource, this);
                 setRowFont(widget, row);
+                describePicture(*widget);
                 break;
         }
         widget->setObjectName(toQString(row.name));
@@ -144,7 +141,6 @@ void Form1::buildControls() {
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     tabOrder.front().second->setFocus();  // the first of the tab order has the focus at start
-    describeForAssistiveTechnology(*this);
 }
 
 std::u16string Form1::readText(core::Field field) {
@@ -165,16 +161,39 @@ core::MessageAnswer Form1::showMessage(std::u16string_view prompt, core::Message
 void Form1::endProgram() { throw ProgramEnd{}; }
 
 void Form1::runCommand(const core::CommandRow& row) {
+    // A click that reaches the window after it was closed (the close and the
+    // click came in one batch from the window system) runs nothing: the user
+    // sees no window to click on, and a box it opened would keep the program
+    // alive with nothing behind it.
+    if (endStatus_ || !isVisible()) return;
+    ++commandsRunning_;
     try {
         row.run(*this);
     } catch (const ProgramEnd&) {
-        // The window goes away for good and the event loop ends with status 0.
-        hide();
-        QCoreApplication::exit(0);
+        endStatus_ = 0;
     } catch (const runtime::RunTimeError& error) {
         // The window goes on: the fields keep what the command left in them.
         showRunTimeError(this, error);
     }
+    --commandsRunning_;
+    if (endStatus_ && commandsRunning_ == 0) endOnceIdle(*endStatus_);
+}
+
+void Form1::endOnceIdle(int status) {
+    if (!endStatus_) endStatus_ = status;
+    if (commandsRunning_ > 0 || ended_) return;  // runCommand ends it when the command is done
+    ended_ = true;
+    // The window goes away for good and the event loop ends. A window that the
+    // window system destroyed is left alone: Qt's requests on it would fail.
+    if (*endStatus_ == 0 && isVisible()) hide();
+    QCoreApplication::exit(*endStatus_);
+}
+
+void Form1::hideEvent(QHideEvent* event) {
+    // Closed through the frame, or hidden by a program; a spontaneous hide is
+    // the window system's (the window minimised) and ends nothing.
+    if (!event->spontaneous()) endOnceIdle(0);
+    QWidget::hideEvent(event);
 }
 
 void Form1::keepFieldsReadable() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QWidget>
 
@@ -22,9 +23,23 @@ public:
                                     std::optional<std::u16string_view> title) override;
     // Throws to the click routing, which takes the window away and ends the event loop.
     [[noreturn]] void endProgram() override;
+    // The desktop's, as it was when the window was made.
+    runtime::NumberFormat numberFormat() const override { return numberFormat_; }
+
+    // The program ends once the window is gone: at once when no command is
+    // running, otherwise as soon as the command has finished (a box that is
+    // up is answered first). Status 0 when the window was closed or hidden,
+    // another when the window system took it away. Until then no further
+    // click runs a command.
+    void endOnceIdle(int status);
+    // A close request from the window system, seen as it arrives: Qt drops
+    // one that comes while a box is open (the box blocks the window), and
+    // would still run a click that came in the same batch after it.
+    void closeRequested() { endOnceIdle(0); }
 
 protected:
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -35,6 +50,10 @@ private:
     void runCommand(const core::CommandRow& row);
 
     std::array<QLineEdit*, core::kAllFields.size()> fields_{};
+    runtime::NumberFormat numberFormat_;
+    int commandsRunning_ = 0;           // more than one while a box's own event loop runs a click
+    std::optional<int> endStatus_;      // set once the program is to end
+    bool ended_ = false;                // the event loop was told to end
 };
 
 }  // namespace window

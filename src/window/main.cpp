@@ -11,6 +11,9 @@
 #include "window/form1.h"
 #include "window/platform_start.h"
 #include "window/qt_text.h"
+#ifdef ZORVANDIK_X11_WATCH
+#include "window/x11_window_watch.h"
+#endif
 
 namespace {
 
@@ -29,19 +32,31 @@ int main(int argc, char* argv[]) {
         case window::CommandLineAction::OpenWindow: break;
     }
 
-    std::optional<window::PlatformStartGuard> guard(std::in_place, argc, argv);
-    QApplication app(argc, argv);  // takes Qt's own options out of argv
-    guard.reset();
-    if (const std::optional<std::string> error = window::leftoverError(QCoreApplication::arguments())) {
+    if (const std::optional<std::string> error = window::argumentError(argc, argv)) {
         std::fputs(error->c_str(), stderr);
         return 2;
     }
 
-    QApplication::setApplicationName(window::toQString(core::kApplicationTitle));
+    // Until the window is made: Qt can still give up then (a platform with no
+    // screen, a plug-in that stops the program as the window is created).
+    std::optional<window::PlatformStartGuard> guard(std::in_place, argc, argv);
+    QApplication app(argc, argv);  // takes Qt's own options out of argv
+    guard->requireScreen();
+
+    // The name in Latin letters, as the command and the desktop file are named:
+    // X11 takes the class of every window (WM_CLASS, "zorvandik", "zorvandik")
+    // from it, and a class that is not ASCII is garbled in that Latin-1 property.
+    // Users see the title "Зорвандик", which the window and the boxes carry
+    // themselves, and which assistive technology is given as the application's name.
+    QApplication::setApplicationName(QStringLiteral("zorvandik"));
     QApplication::setApplicationVersion(QStringLiteral(ZORVANDIK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("zorvandik"));
 
     window::Form1 form;
     form.show();
+    guard.reset();
+#ifdef ZORVANDIK_X11_WATCH
+    const window::X11WindowWatch watch(form);
+#endif
     return QApplication::exec();
 }

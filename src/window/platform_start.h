@@ -1,12 +1,15 @@
-// Starting Qt's window system without aborting when there is no display.
+// Starting Qt's window system: every way it can fail is one line and status 1,
+// never an abort.
 #pragma once
 
 namespace window {
 
-// While it lives, Qt's messages are held back. Should no platform plugin
-// start (no display, or none that answers), the program says so in one line
-// on standard error and ends with status 1, where Qt would abort with a page
-// of plug-in details. When it goes, the messages held back are passed on.
+// While it lives, Qt's messages are held back. Should Qt give up (no platform
+// plug-in that starts: no display, one that does not answer, an unknown or
+// missing plug-in; or a plug-in that stops the program, as eglfs does without
+// a DRM device), the program says so in one line on standard error, with
+// Qt's own reason, and ends with status 1 where Qt would abort with a page of
+// plug-in details. When it goes, the messages held back are passed on.
 class PlatformStartGuard {
 public:
     // The command line before Qt has seen it, for the display it names.
@@ -14,6 +17,11 @@ public:
     ~PlatformStartGuard();
     PlatformStartGuard(const PlatformStartGuard&) = delete;
     PlatformStartGuard& operator=(const PlatformStartGuard&) = delete;
+
+    // Once the QApplication is made: a platform that started without a screen
+    // (linuxfb without a frame buffer) has nowhere to show the window, and
+    // the program ends as above.
+    void requireScreen() const;
 };
 
 }  // namespace window

@@ -13,10 +13,10 @@ namespace {
 // The strokes of the text, from the origin on its baseline.
 QRectF strokes(const QFontMetricsF& metrics, const QString& text) { return metrics.tightBoundingRect(text); }
 
-// Where the caption family and its stand-ins are missing, the system's font
+// Where the caption family and its stand-in are missing, the system's font
 // may be wider: the size steps down, a pixel at a time, until the text (its
 // advance and its strokes) fits the room. The listed size where it fits
-// already, as in the stand-ins.
+// already, as in the stand-in.
 QFont fittingFont(QFont font, const QString& text, const QSize& room) {
     constexpr double kStep = 0.75, kSmallest = 6;  // points: a pixel at 96 dots per inch
     for (;;) {

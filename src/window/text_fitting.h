@@ -1,5 +1,5 @@
 // A control's text in its room, whatever font the system gives: the caption
-// family's stand-ins may be missing, and the system's font is then often wider.
+// family's stand-in may be missing, and the system's font is then often wider.
 #pragma once
 
 #include <QFont>

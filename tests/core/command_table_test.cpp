@@ -15,45 +15,60 @@ using testing_support::commandCaptioned;
 using testing_support::StandInForm;
 using testing_support::utf8;
 
-TEST(CommandTable, EachButtonIsFoundByItsNameAndItsCaptionAlone) {
+TEST(CommandTable, EachCommandIsFoundByItsIdAndItsCaptionAlone) {
     std::set<core::Command> commands;
     for (const core::CommandRow& row : core::CommandTable) {
-        SCOPED_TRACE(std::string(row.button));
-        EXPECT_EQ(core::findCommand(row.button), &row);
+        SCOPED_TRACE(utf8(row.caption));
+        EXPECT_EQ(&core::commandRow(row.id), &row);
         EXPECT_EQ(&commandCaptioned(row.caption), &row);
         commands.insert(row.run);
     }
     EXPECT_EQ(commands.size(), core::CommandTable.size());  // no two buttons share a command
-    EXPECT_EQ(core::findCommand("Command18"), nullptr);
-    EXPECT_EQ(core::findCommand("Text1"), nullptr);
     EXPECT_THROW(commandCaptioned(u"x+y"), std::invalid_argument);
 }
 
-TEST(CommandTable, ComputingCommandsComeFirstThenClearAndExit) {
-    // Whoever runs every computing command (the fuzz target, the benchmarks,
-    // the monkey) takes the rows before the last two, or all but the last.
-    const std::size_t rows = core::CommandTable.size();
-    ASSERT_EQ(rows, 17u);
-    EXPECT_EQ(core::CommandTable[rows - 2].caption, u"очистить");
-    EXPECT_EQ(core::CommandTable[rows - 1].caption, u"До свидания!");
-    for (std::size_t i = 0; i + 2 < rows; ++i) {
-        const core::CommandRow& row = core::CommandTable[i];
+// What a command's kind promises, which the benchmarks, the monkey test and
+// the fuzz target choose their commands by: a computing command writes the
+// result alone, the clear command empties X, Y and the result, and the one
+// that leaves ends the program; one of each of the last two.
+TEST(CommandTable, EachCommandDoesWhatItsKindSays) {
+    int clearing = 0, leaving = 0;
+    for (const core::CommandRow& row : core::CommandTable) {
         SCOPED_TRACE(utf8(row.caption));
         StandInForm form({.x = u"4", .y = u"2", .result = u"old"});
-        EXPECT_FALSE(form.run(row));
-        EXPECT_EQ(form.writes(), std::vector<core::Field>{core::Field::Result});
+        form.answerNextWith(core::kAnswerYes);
+        const bool ended = form.run(row);
+        switch (row.kind) {
+            case core::CommandKind::Computing:
+                EXPECT_FALSE(ended);
+                EXPECT_EQ(form.writes(), std::vector<core::Field>{core::Field::Result});
+                EXPECT_NE(form.texts.result, u"old");
+                break;
+            case core::CommandKind::Clear:
+                ++clearing;
+                EXPECT_FALSE(ended);
+                EXPECT_EQ(form.texts.x + form.texts.y + form.texts.result, u"");
+                break;
+            case core::CommandKind::Leave:
+                ++leaving;
+                EXPECT_TRUE(ended);
+                EXPECT_TRUE(form.writes().empty());
+                break;
+        }
     }
+    EXPECT_EQ(clearing, 1);
+    EXPECT_EQ(leaving, 1);
 }
 
 TEST(CommandTable, EveryButtonHasWordsForAScreenReader) {
     std::set<std::u16string_view> names, descriptions;
     for (const core::CommandRow& row : core::CommandTable) {
-        EXPECT_FALSE(row.spokenName.empty()) << row.button;
-        EXPECT_FALSE(row.description.empty()) << row.button;
+        EXPECT_FALSE(row.spokenName.empty()) << utf8(row.caption);
+        EXPECT_FALSE(row.description.empty()) << utf8(row.caption);
         // Words, not the signs of the captions, which a speech synthesiser
         // spells out or skips.
-        EXPECT_EQ(row.spokenName.find_first_of(u"+-*/^&"), std::u16string_view::npos) << row.button;
-        EXPECT_EQ(row.description.find_first_of(u"+-*/^&"), std::u16string_view::npos) << row.button;
+        EXPECT_EQ(row.spokenName.find_first_of(u"+-*/^&"), std::u16string_view::npos) << utf8(row.caption);
+        EXPECT_EQ(row.description.find_first_of(u"+-*/^&"), std::u16string_view::npos) << utf8(row.caption);
         names.insert(row.spokenName);
         descriptions.insert(row.description);
     }

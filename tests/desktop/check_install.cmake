@@ -15,7 +15,8 @@ set(expected
   share/icons/hicolor/scalable/apps/zorvandik.svg
   share/doc/zorvandik/copyright
   share/doc/zorvandik/changelog.gz
-  share/man/man1/zorvandik.1.gz)
+  share/man/man1/zorvandik.1.gz
+  share/man/ru/man1/zorvandik.1.gz)
 if(WITH_PROGRAM)
   list(APPEND expected bin/zorvandik)
 endif()
@@ -31,6 +32,22 @@ foreach(line "Exec=zorvandik\n" "Icon=zorvandik\n" "Name=Зорвандик\n" "
   string(FIND "${entry}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the desktop entry lacks ${line}")
+  endif()
+endforeach()
+# A desktop in Russian searches Keywords[ru] alone: it holds the English keywords too.
+# (Both are lists as CMake's are, separated by ";".)
+string(REGEX MATCH "\nKeywords=([^\n]*)" _ "${entry}")
+set(english_keywords "${CMAKE_MATCH_1}")
+string(REGEX MATCH "\nKeywords\\[ru\\]=([^\n]*)" _ "${entry}")
+set(russian_keywords "${CMAKE_MATCH_1}")
+list(REMOVE_ITEM english_keywords "")
+if(NOT english_keywords OR NOT russian_keywords)
+  message(FATAL_ERROR "the desktop entry lacks Keywords or Keywords[ru]")
+endif()
+foreach(word IN LISTS english_keywords)
+  list(FIND russian_keywords "${word}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "Keywords[ru] lacks the English keyword ${word}")
   endif()
 endforeach()
 file(READ ${PREFIX}/share/metainfo/org.zorvandik.Zorvandik.metainfo.xml metadata)

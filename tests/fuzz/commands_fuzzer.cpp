@@ -1,8 +1,9 @@
-// libFuzzer target: any command of CommandTable but the exit command, on
+// libFuzzer target: any command of CommandTable but the one that leaves, on
 // arbitrary texts in the five fields, run through a stand-in window.
 //
 // Input: the first byte picks the command (its value modulo 16 indexes the
-// sixteen rows before "До свидания!"; '@' is "X+Y", 'A' "X-Y", ... 'O' "очистить").
+// sixteen computing and clearing rows in the table's order; '@' is "X+Y",
+// 'A' "X-Y", ... 'O' "очистить").
 // The rest holds the texts of X, Y, the result and the two headings, parted
 // by the byte 0x1F (ASCII unit separator) and decoded as fuzz_support.h says;
 // missing fields are empty.
@@ -231,10 +232,8 @@ void checkCommand(const core::CommandRow& row, const FieldTexts& before) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    constexpr std::size_t kCommands = core::CommandTable.size() - 1;  // all but the exit command
-    static_assert(core::CommandTable.size() == 17);
-    const core::CommandRow& row = core::CommandTable[data[0] % kCommands];
-    if (row.caption == u"До свидания!") fuzz::finding("the table's last row is not the exit command");
-    checkCommand(row, decodeFields(data + 1, size - 1));
+    static const std::vector<const core::CommandRow*> commands =
+        testing_support::commandsOfKind({core::CommandKind::Computing, core::CommandKind::Clear});
+    checkCommand(*commands[data[0] % commands.size()], decodeFields(data + 1, size - 1));
     return 0;
 }

@@ -202,11 +202,11 @@ bool MonkeyTest::editAField(const QString& context) {
 }
 
 bool MonkeyTest::clickAButton(const QString& context) {
-    // Any row of the table but the exit command, the last.
-    const core::CommandRow& row = core::CommandTable[below(core::CommandTable.size() - 1)];
-    [&] { QVERIFY(row.button != "Command1"); }();
-    auto* button = form_->findChild<QPushButton*>(window::toQString(row.button),
-                                                  Qt::FindDirectChildrenOnly);
+    // Any command but the one that leaves.
+    static const std::vector<const core::CommandRow*> commands =
+        testing_support::commandsOfKind({core::CommandKind::Computing, core::CommandKind::Clear});
+    const core::CommandRow& row = *commands[below(commands.size())];
+    QPushButton* button = testing_support::buttonCaptioned(*form_, window::toQString(row.caption));
     [&] { QVERIFY2(button, qPrintable(context)); }();
     if (QTest::currentTestFailed()) return false;
 
@@ -222,7 +222,7 @@ bool MonkeyTest::clickAButton(const QString& context) {
         for (core::Field f : core::kAllFields) parts << QStringLiteral("%1=\"%2\"").arg(name(f), all[static_cast<std::size_t>(f)]);
         return parts.join(QLatin1Char(' '));
     };
-    const QString where = QStringLiteral("%1, %2 (%3) on %4").arg(context, window::toQString(row.button), window::toQString(row.caption), show(before));
+    const QString where = QStringLiteral("%1, %2 on %3").arg(context, window::toQString(row.caption), show(before));
 
     [&] {
         QVERIFY2(form_->isVisible(), qPrintable(where + QStringLiteral(": the window went away")));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +21,8 @@
 namespace {
 
 using runtime::ErrorNumber;
+using runtime::kCommaFormat;
+using runtime::kPointFormat;
 using runtime::Variant;
 using runtime::textFromNumber;
 using runtime::textFromValue;
@@ -64,7 +67,25 @@ TEST(TextFromNumber, WritesFifteenSignificantDigits) {
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(utf8(textFromNumber(value)), expected) << value;
+        EXPECT_EQ(utf8(textFromNumber(value, kPointFormat)), expected) << value;
+        // The same text with a comma where the point was, and nothing else changed.
+        std::string withComma = expected;
+        std::replace(withComma.begin(), withComma.end(), '.', ',');
+        EXPECT_EQ(utf8(textFromNumber(value, kCommaFormat)), withComma) << value;
     }
+}
+
+// The comma in each of the text's forms: fixed, tiny, exponent, the largest.
+TEST(TextFromNumber, WritesTheCommaWhereTheFormatAsksForIt) {
+    EXPECT_EQ(textFromNumber(3.5, kCommaFormat), u"3,5");
+    EXPECT_EQ(textFromNumber(1.0 / 3, kCommaFormat), u"0,333333333333333");
+    EXPECT_EQ(textFromNumber(-0.000015, kCommaFormat), u"-0,000015");
+    EXPECT_EQ(textFromNumber(1.5e-7, kCommaFormat), u"1,5E-07");
+    EXPECT_EQ(textFromNumber(1234567890123456, kCommaFormat), u"1,23456789012346E+15");
+    EXPECT_EQ(textFromNumber(DBL_MAX, kCommaFormat), u"1,79769313486231E+308");
+    EXPECT_EQ(textFromNumber(-DBL_MAX, kCommaFormat), u"-1,79769313486231E+308");
+    EXPECT_EQ(textFromNumber(1e15, kCommaFormat), u"1E+15");
+    EXPECT_EQ(textFromNumber(-42, kCommaFormat), u"-42");
 }
 
 // The significant digits of a number text, without leading or trailing zeros,
@@ -146,9 +167,11 @@ TEST(TextFromNumber, RoundsTheExactValueToFifteenDigits) {
 TEST(TextFromNumber, EveryTextReadsBackAsTheSameText) {
     for (double value : {DBL_MAX, std::nextafter(DBL_MAX, 0.0), 1.797693134862315e308,
                          std::nextafter(1.797693134862315e308, 0.0), 4.9406564584124654e-324, 1e-300,
-                         0.1 + 0.2, 123456789012345678.0, -DBL_MAX}) {
-        const std::u16string text = textFromNumber(value);
-        EXPECT_EQ(textFromNumber(runtime::numberFromText(text)), text) << value;
+                         0.1 + 0.2, 123456789012345678.0, -DBL_MAX, 1.5e-7, -1.0 / 3}) {
+        for (const runtime::NumberFormat format : {kPointFormat, kCommaFormat}) {
+            const std::u16string text = textFromNumber(value, format);
+            EXPECT_EQ(textFromNumber(runtime::numberFromText(text), format), text) << value;
+        }
     }
 }
 
@@ -169,12 +192,11 @@ TEST(TextFromValue, WritesEachTagItsWay) {
     EXPECT_EQ(textFromValue(Variant::real(0.1 + 0.2)), u"0.3");
     EXPECT_EQ(textFromValue(Variant::text(u"FF")), u"FF");
     EXPECT_EQ(textFromValue(Variant()), u"");
-}
-
-TEST(JoinTexts, JoinsFirstThenSecond) {
-    EXPECT_EQ(runtime::joinTexts(u"&H", u"FF"), u"&HFF");
-    EXPECT_EQ(runtime::joinTexts(u"&0", u""), u"&0");
-    EXPECT_EQ(runtime::joinTexts(u"", u"перевод"), u"перевод");
+    // The format's separator goes into doubles alone.
+    EXPECT_EQ(textFromValue(Variant::real(0.1 + 0.2), kCommaFormat), u"0,3");
+    EXPECT_EQ(textFromValue(Variant::real(2.43290200817664e18), kCommaFormat), u"2,43290200817664E+18");
+    EXPECT_EQ(textFromValue(Variant::int32(40320), kCommaFormat), u"40320");
+    EXPECT_EQ(textFromValue(Variant::text(u"1.5"), kCommaFormat), u"1.5");
 }
 
 }  // namespace

@@ -10,14 +10,17 @@
 #include "runtime/number_to_text.h"
 #include "runtime/run_time_error.h"
 #include "runtime/text_to_number.h"
+#include "support/run_time_errors.h"
 
 namespace {
 
+using runtime::ErrorNumber;
 using runtime::hexDigits;
 using runtime::octalDigits;
 using runtime::numberFromText;
 using runtime::Variant;
 using runtime::VarTag;
+using testing_support::errorNumberOf;
 
 std::u16string hex(double value) {
     const Variant digits = hexDigits(Variant::real(value));
@@ -72,9 +75,12 @@ TEST(RadixDigits, WritesHugeValuesInFull) {
 }
 
 TEST(RadixDigits, RefusesValuesThatAreNotNumbers) {
-    EXPECT_THROW(hexDigits(Variant::real(INFINITY)), runtime::RunTimeError);
-    EXPECT_THROW(octalDigits(Variant::real(NAN)), runtime::RunTimeError);
-    EXPECT_THROW(hexDigits(Variant::text(u"12abc")), runtime::RunTimeError);
+    for (Variant (*digits)(const Variant&) : {hexDigits, octalDigits}) {
+        EXPECT_EQ(errorNumberOf([&] { digits(Variant::real(INFINITY)); }), ErrorNumber::Overflow);
+        EXPECT_EQ(errorNumberOf([&] { digits(Variant::real(-INFINITY)); }), ErrorNumber::Overflow);
+        EXPECT_EQ(errorNumberOf([&] { digits(Variant::real(NAN)); }), ErrorNumber::InvalidArgument);
+        EXPECT_EQ(errorNumberOf([&] { digits(Variant::text(u"12abc")); }), ErrorNumber::TypeMismatch);
+    }
 }
 
 // What "Dec-Hex" writes, "Hex-Dec" reads back as the same number.

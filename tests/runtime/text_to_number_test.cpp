@@ -76,7 +76,7 @@ TEST(NumberFromText, ReadsNumbersAsTyped) {
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(utf8(text));
         EXPECT_EQ(numberFromText(text), expected);
-        // Short texts without blanks take a quicker road; a blank sends them the long way.
+        // A blank after the number changes nothing.
         EXPECT_EQ(numberFromText(text + u" "), expected);
     }
 }

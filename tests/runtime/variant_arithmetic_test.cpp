@@ -57,7 +57,7 @@ TEST(Variant, CarriesItsTag) {
     EXPECT_EQ(Variant().tag(), VarTag::Empty);
     EXPECT_EQ(Variant::int16(1).tag(), VarTag::Int16);
     EXPECT_EQ(Variant::int32(1).tag(), VarTag::Int32);
-    EXPECT_EQ(Variant::real(1).tag(), VarTag::Double);
+    EXPECT_EQ(Variant::real(1).tag(), VarTag::Real);
     EXPECT_EQ(Variant::text(u"x").tag(), VarTag::Text);
 }
 

@@ -1,5 +1,6 @@
 #include "support/stand_in_form.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -31,6 +32,14 @@ const core::CommandRow& commandCaptioned(std::u16string_view caption) {
         if (row.caption == caption) return row;
     }
     throw std::invalid_argument("no button is captioned \"" + utf8(caption) + "\"");
+}
+
+std::vector<const core::CommandRow*> commandsOfKind(std::initializer_list<core::CommandKind> kinds) {
+    std::vector<const core::CommandRow*> rows;
+    for (const core::CommandRow& row : core::CommandTable) {
+        if (std::find(kinds.begin(), kinds.end(), row.kind) != kinds.end()) rows.push_back(&row);
+    }
+    return rows;
 }
 
 std::u16string StandInForm::readText(core::Field field) {

@@ -2,9 +2,11 @@
 // commands on. It holds the five texts, answers message boxes from a script
 // (OK once the script runs out) and counts the readings; unless made without
 // a log, it also logs every call in order, the boxes with what they showed.
+// Results are written with the format it is given.
 #pragma once
 
 #include <deque>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +41,10 @@ MessageCall callOf(const core::MessageBoxText& box);
 // std::invalid_argument for a caption that no button has.
 const core::CommandRow& commandCaptioned(std::u16string_view caption);
 
+// The rows of the commands of these kinds, in the table's order: the computing
+// ones for a benchmark, all but the one that leaves for a random run.
+std::vector<const core::CommandRow*> commandsOfKind(std::initializer_list<core::CommandKind> kinds);
+
 // What endProgram throws, and what the reading limit throws.
 struct ProgramEnded {};
 struct TooManyReadings {};
@@ -57,6 +63,8 @@ public:
     explicit StandInForm(FieldTexts texts = {}, Log log = Log::Calls) : texts(std::move(texts)), log_(log) {}
 
     FieldTexts texts;
+    // How the commands are told to write their results; "." unless set.
+    runtime::NumberFormat format{};
 
     // The next box is answered with this; boxes beyond the script, with OK.
     void answerNextWith(core::MessageAnswer answer) { answers_.push_back(answer); }
@@ -69,6 +77,7 @@ public:
     core::MessageAnswer showMessage(std::u16string_view prompt, core::MessageStyle style,
                                     std::optional<std::u16string_view> title) override;
     [[noreturn]] void endProgram() override;
+    runtime::NumberFormat numberFormat() const override { return format; }
 
     // Runs the command; true if it ended the program. A run-time error goes
     // on to the caller.

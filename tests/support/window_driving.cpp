@@ -27,6 +27,25 @@ void useOffscreenUnlessChosen() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+QPushButton* buttonCaptioned(const QWidget& window, const QString& caption) {
+    QString shown = caption;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));  // as a button without access keys holds it
+    for (QPushButton* button : window.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (button->text() == shown) return button;
+    }
+    return nullptr;
+}
+
+QWidget* findControl(const QWidget& window, const QString& key) {
+    if (QPushButton* button = buttonCaptioned(window, key)) return button;
+    return window.findChild<QWidget*>(key, Qt::FindDirectChildrenOnly);
+}
+
+QString controlKey(const QWidget& control) {
+    if (auto* button = qobject_cast<const QPushButton*>(&control)) return button->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return control.objectName();
+}
+
 int runInEventLoop(const QWidget& window, const std::function<void()>& action) {
     QTimer::singleShot(0, qApp, [&window, &action] {
         action();
@@ -108,8 +127,9 @@ void WindowTestCase::cleanup() {
     QVERIFY2(accessibilityWarnings.isEmpty(), qPrintable(accessibilityWarnings.join(u'\n')));
 }
 
-void WindowTestCase::click(const char* name) {
-    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, control(name)->geometry().center());
+
+void WindowTestCase::click(QWidget* control) {
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, control->geometry().center());
 }
 
 }  // namespace testing_support

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -41,6 +42,16 @@ int runWindowTests(int argc, char* argv[]) {
     Test test;
     return QTest::qExec(&test, argc, argv);
 }
+
+// The window's button that shows this caption ("X+Y", "До свидания!"), or
+// nullptr: a user finds a button by what it says.
+QPushButton* buttonCaptioned(const QWidget& window, const QString& caption);
+
+// A control of the window as a user tells it: a button by its caption, any
+// other by its object name ("Text1", "Image1"); nullptr when there is none.
+QWidget* findControl(const QWidget& window, const QString& key);
+// What tells the control so: a button's caption, any other's object name.
+QString controlKey(const QWidget& control);
 
 // Runs the action inside the application's event loop, as the program runs
 // its clicks, and gives the loop's exit code: 0 when the window ended the
@@ -94,17 +105,19 @@ protected Q_SLOTS:
     void cleanup();
 
 protected:
-    // A direct child of the window by its object name, of the kind asked for;
-    // the test stops when there is none.
+    // A control as a user tells it, of the kind asked for: a button by its
+    // caption ("X+Y"), any other by its object name ("Text1", "Image1"). The
+    // test stops when there is none.
     template <typename T = QWidget>
-    T* control(const char* name) {
-        T* widget = form_->findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-        if (!widget) qFatal("no control %s of the expected kind", name);
+    T* control(const QString& key) {
+        T* widget = qobject_cast<T*>(findControl(*form_, key));
+        if (!widget) qFatal("no control %s of the expected kind", qPrintable(key));
         return widget;
     }
-    QLineEdit* field(const char* name) { return control<QLineEdit>(name); }
+    QLineEdit* field(const QString& name) { return control<QLineEdit>(name); }
     // Clicks the control's middle through the window, as the mouse does.
-    void click(const char* name);
+    void click(QWidget* control);
+    void click(const QString& key) { click(control(key)); }
     int runInEventLoop(const std::function<void()>& action) { return testing_support::runInEventLoop(*form_, action); }
 
     std::unique_ptr<window::Form1> form_;

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QSet>
+#include <QStringList>
 #include <QTest>
 
 #include "window/picture_box.h"
@@ -14,82 +15,56 @@
 
 using namespace window_tests;
 
-namespace {
-
-struct ExpectedAccessible {
-    const char* control;
-    QAccessible::Role role;
-    const char16_t* name;
-    const char16_t* description;
-};
-
-// What a screen reader reads of each control; a button's description is its tooltip too.
-const ExpectedAccessible kAccessible[] = {
-    {"Command2", QAccessible::Button, u"X плюс Y", u"Сумма чисел X и Y"},
-    {"Command4", QAccessible::Button, u"X минус Y", u"Разность чисел X и Y"},
-    {"Command6", QAccessible::Button, u"X умножить на Y", u"Произведение чисел X и Y"},
-    {"Command5", QAccessible::Button, u"X разделить на Y", u"Частное от деления X на Y"},
-    {"Command10", QAccessible::Button, u"1 разделить на X", u"Число, обратное X: единица, делённая на X"},
-    {"Command3", QAccessible::Button, u"Квадратный корень", u"Квадратный корень из X"},
-    {"Command7", QAccessible::Button, u"Синус", u"Синус X (X в радианах)"},
-    {"Command8", QAccessible::Button, u"Косинус", u"Косинус X (X в радианах)"},
-    {"Command9", QAccessible::Button, u"Тангенс", u"Тангенс X (X в радианах)"},
-    {"Command17", QAccessible::Button, u"2,7 в степени X", u"2,7 (не число e) в степени X"},
-    {"Command12", QAccessible::Button, u"Факториал", u"Факториал X"},
-    {"Command16", QAccessible::Button, u"Из десятичной в шестнадцатеричную", u"X из десятичной записи в шестнадцатеричную"},
-    {"Command15", QAccessible::Button, u"Из десятичной в восьмеричную", u"X из десятичной записи в восьмеричную"},
-    {"Command14", QAccessible::Button, u"Из шестнадцатеричной в десятичную", u"X из шестнадцатеричной записи в десятичную"},
-    {"Command13", QAccessible::Button, u"Из восьмеричной в десятичную", u"X из восьмеричной записи в десятичную"},
-    {"Command11", QAccessible::Button, u"Очистить", u"Очистить поля X, Y и результат"},
-    {"Command1", QAccessible::Button, u"До свидания!", u"Спросить, покидаете ли вы программу, и выйти из неё"},
-    {"Text1", QAccessible::EditableText, u"Число X", u"Первое число: с ним считают все кнопки"},
-    {"Text2", QAccessible::EditableText, u"Число Y", u"Второе число: для сложения, вычитания, умножения и деления"},
-    {"Text3", QAccessible::EditableText, u"Результат", u"Сюда кнопки пишут результат"},
-    {"Text4", QAccessible::EditableText, u"Заголовок: тригонометрические функции",
-     u"Над кнопками «Тангенс», «Синус» и «Косинус». Текст заголовка ни на что не влияет."},
-    {"Text5", QAccessible::EditableText, u"Заголовок: перевод чисел",
-     u"Над кнопками «Из десятичной в шестнадцатеричную», «Из десятичной в восьмеричную», "
-     u"«Из шестнадцатеричной в десятичную» и «Из восьмеричной в десятичную». Текст заголовка ни на что не влияет."},
-    {"Image1", QAccessible::Graphic, u"Рисунок",
-     u"Лысый человек в круглых очках читает раскрытую красную книгу; на голове у него сидит зелёный червячок"},
-};
-
-
-}  // namespace
-
 class AccessibilityTest : public testing_support::WindowTestCase {
     Q_OBJECT
 
 private Q_SLOTS:
     void assistiveTechnologyReadsEveryControl();
+    void wordsSayWhatEachControlIs_data();
+    void wordsSayWhatEachControlIs();
+    void headingsNameTheButtonsUnderThem_data();
+    void headingsNameTheButtonsUnderThem();
+
+private:
+    QAccessibleInterface* accessible(const QString& key) { return QAccessible::queryAccessibleInterface(control(key)); }
 };
 
+// Every control has a role of its kind, a name and a description, and no two
+// sound alike; a button's description is also its tooltip, and its name words
+// where the caption has signs, which a speech synthesiser spells out or skips.
 void AccessibilityTest::assistiveTechnologyReadsEveryControl() {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Window);  // a frame, not a filler
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Зорвандик"));
-    QCOMPARE(window->childCount(), 23);
+    QCOMPARE(window->childCount(), int(std::size(kExpected)));
 
-    QCOMPARE(std::size(kAccessible), std::size(kExpected));
-    QSet<QString> names;
-    for (const ExpectedAccessible& expected : kAccessible) {
-        QWidget* widget = control(expected.control);
-        const QString context = QString::fromLatin1(expected.control);
+    QSet<QString> names, descriptions;
+    for (const ExpectedControl& expected : kExpected) {
+        QWidget* widget = control(QString::fromUtf8(expected.name));
+        const QString context = QString::fromUtf8(expected.name);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
         QVERIFY2(iface, qPrintable(context));
         QVERIFY2(window->indexOfChild(iface) >= 0, qPrintable(context));
-        QCOMPARE(iface->role(), expected.role);
-        QCOMPARE(iface->text(QAccessible::Name), window::toQString(expected.name));
-        QCOMPARE(iface->text(QAccessible::Description), window::toQString(expected.description));
-        names << iface->text(QAccessible::Name);
-        if (expected.role == QAccessible::Button) {
-            QCOMPARE(widget->toolTip(), window::toQString(expected.description));
+        const QAccessible::Role role = expected.kind == Kind::Button    ? QAccessible::Button
+                                       : expected.kind == Kind::TextBox ? QAccessible::EditableText
+                                                                        : QAccessible::Graphic;
+        QCOMPARE(iface->role(), role);
+        const QString name = iface->text(QAccessible::Name), description = iface->text(QAccessible::Description);
+        QVERIFY2(!name.isEmpty() && !description.isEmpty(), qPrintable(context));
+        names << name;
+        descriptions << description;
+        if (expected.kind == Kind::Button) {
+            for (QChar sign : QStringLiteral("+-*/^&")) {
+                QVERIFY2(!name.contains(sign) && !description.contains(sign), qPrintable(context + QStringLiteral(": ") + name));
+            }
+            QCOMPARE(widget->toolTip(), description);
             QVERIFY2(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()),
                      qPrintable(context));
         }
     }
-    QCOMPARE(names.size(), int(std::size(kAccessible)));  // no two controls sound alike
+    QCOMPARE(names.size(), int(std::size(kExpected)));         // no two controls sound alike
+    QCOMPARE(descriptions.size(), int(std::size(kExpected)));  // nor are described alike
 
     // The picture is found by its class, which no other control shares.
     const QList<window::PictureBox*> pictures = form_->findChildren<window::PictureBox*>();
@@ -98,9 +73,74 @@ void AccessibilityTest::assistiveTechnologyReadsEveryControl() {
 
     // The headings stay ordinary text boxes, as editable as before.
     for (const char* heading : {"Text4", "Text5"}) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(field(heading));
+        QAccessibleInterface* iface = accessible(QString::fromLatin1(heading));
         QVERIFY(iface->editableTextInterface());
         QVERIFY(!iface->state().readOnly);
+    }
+}
+
+// What a listener learns of a control: the word (a stem, case-insensitive)
+// that its name or its description must hold.
+void AccessibilityTest::wordsSayWhatEachControlIs_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    auto row = [](const char* control, const char* name, const char* description) {
+        QTest::newRow(control) << QString::fromUtf8(control) << QString::fromUtf8(name) << QString::fromUtf8(description);
+    };
+    row("X+Y", "плюс", "сумм");        // it adds
+    row("X-Y", "минус", "разност");    // it subtracts
+    row("X*Y", "умнож", "произведени");
+    row("X/Y", "раздел", "частн");
+    row("1/X", "раздел", "обратн");
+    row("sqr", "корень", "корень");
+    row("Sin", "синус", "радиан");     // and says in what X is taken
+    row("Cos", "косинус", "радиан");
+    row("tg", "тангенс", "радиан");
+    row("e^x", "степен", "2,7");       // 2.7, not e
+    row("n!", "факториал", "факториал");
+    row("Dec-Hex", "шестнадцатеричн", "десятичн");
+    row("Oct-Dec", "восьмеричн", "десятичн");
+    row("очистить", "очистить", "результат");
+    row("До свидания!", "до свидания", "выйти");
+    row("Text1", "X", "перв");
+    row("Text2", "Y", "втор");
+    row("Text3", "результат", "результат");
+    row("Text4", "заголовок", "тангенс");
+    row("Image1", "рисунок", "книг");
+}
+
+void AccessibilityTest::wordsSayWhatEachControlIs() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QAccessibleInterface* iface = accessible(control);
+    QVERIFY2(iface->text(QAccessible::Name).contains(name, Qt::CaseInsensitive), qPrintable(iface->text(QAccessible::Name)));
+    QVERIFY2(iface->text(QAccessible::Description).contains(description, Qt::CaseInsensitive),
+             qPrintable(iface->text(QAccessible::Description)));
+}
+
+// A heading's description names the buttons under it as the buttons' own
+// names say, in the order in which they stand.
+void AccessibilityTest::headingsNameTheButtonsUnderThem_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("trigonometry") << QStringLiteral("Text4") << QStringList{QStringLiteral("tg"), QStringLiteral("Sin"), QStringLiteral("Cos")};
+    QTest::newRow("conversion") << QStringLiteral("Text5")
+                                << QStringList{QStringLiteral("Dec-Hex"), QStringLiteral("Dec-Oct"), QStringLiteral("Hex-Dec"),
+                                               QStringLiteral("Oct-Dec")};
+}
+
+void AccessibilityTest::headingsNameTheButtonsUnderThem() {
+    QFETCH(QString, heading);
+    QFETCH(QStringList, buttons);
+    const QString description = accessible(heading)->text(QAccessible::Description);
+    qsizetype from = 0;
+    for (const QString& button : buttons) {
+        const QString spoken = QStringLiteral("«%1»").arg(accessible(button)->text(QAccessible::Name));
+        const qsizetype at = description.indexOf(spoken, from);
+        QVERIFY2(at >= from, qPrintable(QStringLiteral("%1 in «%2»").arg(spoken, description)));
+        from = at + spoken.size();
     }
 }
 

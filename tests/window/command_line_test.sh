@@ -32,6 +32,11 @@ check() {
   if [ "$lines" != - ] && [ "$(wc -l <"$work/err")" != "$lines" ]; then
     fail "$name: $(wc -l <"$work/err") lines on standard error, expected $lines: $(cat "$work/err")"
   fi
+  # Whatever came from the command line or from Qt, nothing reaches the
+  # terminal that it would act on: no control character but the line's end.
+  if tr -d '\n' <"$work/err" | LC_ALL=C grep -q '[[:cntrl:]]'; then
+    fail "$name: a control character on standard error: $(od -c "$work/err" | head -n 3)"
+  fi
 }
 
 mkdir -m 700 "$work/runtime"
@@ -43,22 +48,53 @@ check "help"                0 '^Использование: zorvandik' '' 0 -- "
 check "help, short"         0 '^Использование: zorvandik' '' 0 -- "$program" -h
 check "help with Qt options before it" 0 '^Использование' '' 0 -- "$program" -platform xcb -style Fusion --help
 check "an option's value is no option" 124 '' '' - -- "$run" "$program" -platform offscreen -qwindowtitle --help
-check "unknown option"      2 '' '^zorvandik: неизвестный параметр «--bogus»' - -- "$run" QT_QPA_PLATFORM=offscreen "$program" --bogus
-check "unknown short option" 2 '' 'неизвестный параметр «-x»' - -- "$run" "$program" -platform offscreen -x
-check "argument left over"  2 '' '^zorvandik: лишний аргумент «7»' - -- "$run" "$program" -platform offscreen 7
-check "no display"          1 '' '^zorvandik: нет дисплея' 1 -- "$program"
+check "unknown option"      2 '' '^zorvandik: неизвестный параметр «--bogus»' 1 -- "$run" QT_QPA_PLATFORM=offscreen "$program" --bogus
+check "unknown short option" 2 '' 'неизвестный параметр «-x»' 1 -- "$run" "$program" -platform offscreen -x
+check "argument left over"  2 '' '^zorvandik: лишний аргумент «7»' 1 -- "$run" "$program" -platform offscreen 7
+# The same errors where no display could be opened: the arguments are checked first.
+check "unknown option, no display" 2 '' '^zorvandik: неизвестный параметр «--bogus»' 1 -- "$program" --bogus
+check "argument left over, no display" 2 '' '^zorvandik: лишний аргумент «7»' 1 -- "$x11_none" "$program" 7
+check "a Qt option without its value" 2 '' '^zorvandik: у параметра «-style» нет значения' 1 -- "$program" -style
+check "no option after --"  2 '' '^zorvandik: лишний аргумент «--bogus»' 1 -- "$program" -- --bogus
+check "Qt's options need their own spelling" 2 '' 'неизвестный параметр «-platform=offscreen»' 1 -- "$run" "$program" -platform=offscreen
+
+# Arguments in a message: escapes and invalid UTF-8 shown escaped, a long one
+# shortened, always one line (check also looks for control characters).
+check "terminal escapes and a new line" 2 '' '^zorvandik: лишний аргумент «\\e\[2J\\nx»' 1 -- "$program" $'\e[2J\nx'
+check "a title sequence and a bell" 2 '' '«\\e\]0;pwned\\a\\e\[2J\\nsecond line»' 1 -- "$program" $'\e]0;pwned\a\e[2J\nsecond line'
+check "invalid UTF-8, C1 and bidirectional controls" 2 '' '«\\xFF\\xC3\(\\u009B\\u202Eабв\\\\»' 1 -- "$program" $'\xff\xc3(\xc2\x9b\xe2\x80\xaeабв\\'
+long=$(printf 'z%.0s' $(seq 131000))
+check "a long argument"     2 '' '^zorvandik: лишний аргумент «z{79}…»; список параметров' 1 -- "$program" "$long"
+
+check "no display"          1 '' '^zorvandik: нет дисплея, окну негде открыться: не заданы ни DISPLAY, ни WAYLAND_DISPLAY \(Qt: could not connect to display\)$' 1 -- "$program"
 check "no display, X asked for" 1 '' '^zorvandik: нет дисплея' 1 -- "$program" -platform xcb
-check "a display nobody answers" 1 '' "^zorvandik: не удалось подключиться к дисплею: ${x11_none}\$" 1 -- "$x11_none" "$program"
-# The locale that a bare environment has, which is not UTF-8: the messages
-# come out the same (Qt may add a line of its own about the locale).
+check "a display nobody answers" 1 '' "^zorvandik: не удалось подключиться к дисплею: ${x11_none} \\(Qt: could not connect to display ${x11_none#DISPLAY=}\\)\$" 1 -- "$x11_none" "$program"
+# The locale that a bare environment has, which is not UTF-8: the message
+# comes out the same (Qt may add a line of its own about the locale).
 check "no display, no locale set" 1 '' '^zorvandik: нет дисплея, окну негде открыться' - -- LANG= "$program"
-check "Wayland without a compositor" 1 '' '^zorvandik: нет дисплея' - -- "$run" QT_QPA_PLATFORM=wayland "$program"
+check "Wayland without a compositor" 1 '' '^zorvandik: нет дисплея.*\(Qt: Failed to create wl_display' 1 -- "$run" QT_QPA_PLATFORM=wayland "$program"
+# Platforms that do not start: Qt's reason in one line, status 1, no abort.
+check "an unknown platform" 1 '' '^zorvandik: не удалось запустить графическую платформу \(Qt: Could not find the Qt platform plugin "nosuch".*\); есть платформы: .*offscreen' 1 -- \
+  "$run" "$program" -platform nosuch
+check "a platform whose plug-in is missing" 1 '' '^zorvandik: не удалось запустить графическую платформу \(Qt: Could not find the Qt platform plugin "windows"' 1 -- \
+  "$run" QT_QPA_PLATFORM=windows "$program"
+check "an escape in the platform's name" 1 '' 'plugin "\\e\[2j"' 1 -- "$run" "$program" -platform $'\e[2J'
+plugins=$(dirname "$(find /usr/lib /usr/local/lib -path '*/qt6/plugins/platforms/libqoffscreen.so' -print -quit 2>/dev/null)")
+if [ -e "$plugins/libqlinuxfb.so" ]; then
+  check "linuxfb without a frame buffer" 1 '' '^zorvandik: графическая платформа «linuxfb» не нашла ни одного экрана, окну негде открыться \(Qt: Failed to open framebuffer /nonexistent/fb0' 1 -- \
+    "$run" QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0 "$program"
+fi
+if [ -e "$plugins/libqeglfs.so" ] && ! ls /dev/dri/card* >/dev/null 2>&1; then
+  check "eglfs without a DRM device" 1 '' '^zorvandik: не удалось запустить графическую платформу \(Qt: .*Could not find DRM device!\)$' 1 -- \
+    "$run" QT_QPA_PLATFORM=eglfs "$program"
+fi
 check "Qt's own options"    124 '' '' 0 -- "$run" "$program" -platform offscreen -style Fusion -reverse \
-  -qwindowgeometry 600x400+20+30 -qwindowtitle Калькулятор -session s1 --platformtheme none -stylesheet=/dev/null
+  -qwindowgeometry 600x400+20+30 -qwindowtitle Калькулятор -session s1 --platformtheme none -stylesheet=/dev/null \
+  -style=Fusion -widgetcount -nograb -name zorvandik  # the last two X11's, left unread elsewhere
 
 # On a real X server: -display picks it (DISPLAY is not set), -qwindowgeometry
 # sizes the window; a -display that nobody answers is named.
-check "-display nobody answers" 1 '' "^zorvandik: не удалось подключиться к дисплею: -display ${x11_none#DISPLAY=}\$" 1 -- \
+check "-display nobody answers" 1 '' "^zorvandik: не удалось подключиться к дисплею: -display ${x11_none#DISPLAY=} \\(Qt: could not connect to display ${x11_none#DISPLAY=}\\)\$" 1 -- \
   "$program" -display "${x11_none#DISPLAY=}"
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
   cat >"$work/on_x.sh" <<'SCRIPT'

@@ -37,7 +37,7 @@ void ControlsAndLookTest::controlTable() {
     QCOMPARE(form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 23);
     for (const ExpectedControl& expected : kExpected) {
         QWidget* widget = control(expected.name);
-        const QString context = QString::fromLatin1(expected.name);
+        const QString context = QString::fromUtf8(expected.name);
         QVERIFY2(widget->geometry() == expected.pixels, qPrintable(context));
         QVERIFY2(widget->isVisible(), qPrintable(context));
 
@@ -79,15 +79,15 @@ void ControlsAndLookTest::stacking() {
     const QObjectList children = form_->children();
     QStringList fromTop;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        if (auto* widget = qobject_cast<QWidget*>(*it); widget && !widget->isWindow()) fromTop << widget->objectName();
+        if (auto* widget = qobject_cast<QWidget*>(*it); widget && !widget->isWindow()) fromTop << testing_support::controlKey(*widget);
     }
     QStringList listed;
-    for (const ExpectedControl& expected : kExpected) listed << QString::fromLatin1(expected.name);
+    for (const ExpectedControl& expected : kExpected) listed << QString::fromUtf8(expected.name);
     QCOMPARE(fromTop, listed);
 
     // The right-hand column overlaps by one pixel; the lower button of each pair is on top.
     const struct { int y; const char* onTop; } overlaps[] = {
-        {96, "Command4"}, {120, "Command5"}, {144, "Command6"}, {168, "Command10"}, {192, "Command17"}};
+        {96, "X-Y"}, {120, "X/Y"}, {144, "X*Y"}, {168, "1/X"}, {192, "e^x"}};
     for (const auto& overlap : overlaps) {
         QCOMPARE(form_->childAt(450, overlap.y), control(overlap.onTop));
     }
@@ -109,7 +109,7 @@ void ControlsAndLookTest::buttonLook() {
         for (const ExpectedControl& expected : kExpected) {
             if (expected.kind != Kind::Button) continue;
             auto* button = control<QPushButton>(expected.name);
-            const QString context = QString::fromLatin1(expected.name) + (pressed ? QStringLiteral(" pressed") : QString());
+            const QString context = QString::fromUtf8(expected.name) + (pressed ? QStringLiteral(" pressed") : QString());
             QVERIFY2(!button->autoDefault() && !button->isDefault(), qPrintable(context));
             QVERIFY2(button->shortcut().isEmpty(), qPrintable(context));
             QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
@@ -147,7 +147,7 @@ void ControlsAndLookTest::buttonLook() {
             QVERIFY2(caption >= 5, qPrintable(context));
 
             // The dotted rectangle marks the focus: on "До свидания!" at start, on a button while it is pressed.
-            QCOMPARE(focused, pressed || expected.name == QLatin1String("Command1"));
+            QCOMPARE(focused, pressed || QString::fromUtf8(expected.name) == QStringLiteral("До свидания!"));
             QVERIFY2(focused ? dotsOnFocusRow(face) >= (w - 8) / 3 : dotsOnFocusRow(face) == 0, qPrintable(context));
         }
     }
@@ -178,7 +178,7 @@ void ControlsAndLookTest::resizingKeepsEveryControlInPlace() {
     auto expectInPlace = [this](const char* how) {
         for (const ExpectedControl& expected : kExpected) {
             QVERIFY2(control(expected.name)->geometry() == expected.pixels,
-                     qPrintable(QStringLiteral("%1 after %2").arg(QLatin1String(expected.name), QLatin1String(how))));
+                     qPrintable(QStringLiteral("%1 after %2").arg(QString::fromUtf8(expected.name), QLatin1String(how))));
         }
     };
     form_->resize(700, 500);

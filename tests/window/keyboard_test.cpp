@@ -20,17 +20,17 @@ private Q_SLOTS:
 };
 
 void KeyboardTest::tabChainAndInitialFocus() {
-    const char* const chain[] = {"Command1", "Text1",     "Text2",     "Text3",     "Command2", "Command3",
-                                 "Command4", "Command5",  "Command6",  "Command7",  "Command8", "Command9",
-                                 "Command10", "Command11", "Text4",    "Command12", "Command13", "Command14",
-                                 "Command15", "Command16", "Text5",    "Command17", "Command1"};
+    const char* const chain[] = {"До свидания!", "Text1",     "Text2",     "Text3",     "X+Y", "sqr",
+                                 "X-Y", "X/Y",  "X*Y",  "Sin",  "Cos", "tg",
+                                 "1/X", "очистить", "Text4",    "n!", "Oct-Dec", "Hex-Dec",
+                                 "Dec-Oct", "Dec-Hex", "Text5",    "e^x", "До свидания!"};
     QCOMPARE(QApplication::focusWidget(), control(chain[0]));
     for (std::size_t i = 1; i < std::size(chain); ++i) {
         QTest::keyClick(form_->windowHandle(), Qt::Key_Tab);
         QVERIFY2(QApplication::focusWidget() == control(chain[i]),
                  qPrintable(QStringLiteral("Tab number %1 should reach %2, reached %3")
                                 .arg(i)
-                                .arg(QString::fromLatin1(chain[i]),
+                                .arg(QString::fromUtf8(chain[i]),
                                      QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                                  : QStringLiteral("nothing"))));
     }
@@ -49,15 +49,15 @@ void KeyboardTest::enterPressesTheFocusedButton_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("result");
-    QTest::newRow("Enter on X+Y") << QStringLiteral("Command2") << int(Qt::Key_Return) << int(Qt::NoModifier)
+    QTest::newRow("Enter on X+Y") << QStringLiteral("X+Y") << int(Qt::Key_Return) << int(Qt::NoModifier)
                                   << QStringLiteral("7");
-    QTest::newRow("keypad Enter on X+Y") << QStringLiteral("Command2") << int(Qt::Key_Enter)
+    QTest::newRow("keypad Enter on X+Y") << QStringLiteral("X+Y") << int(Qt::Key_Enter)
                                          << int(Qt::KeypadModifier) << QStringLiteral("7");
-    QTest::newRow("Enter on X*Y") << QStringLiteral("Command6") << int(Qt::Key_Return) << int(Qt::NoModifier)
+    QTest::newRow("Enter on X*Y") << QStringLiteral("X*Y") << int(Qt::Key_Return) << int(Qt::NoModifier)
                                   << QStringLiteral("12");
     QTest::newRow("Enter in X: no button pressed") << QStringLiteral("Text1") << int(Qt::Key_Return)
                                                     << int(Qt::NoModifier) << QString();
-    QTest::newRow("Ctrl+Enter on X+Y: nothing") << QStringLiteral("Command2") << int(Qt::Key_Return)
+    QTest::newRow("Ctrl+Enter on X+Y: nothing") << QStringLiteral("X+Y") << int(Qt::Key_Return)
                                                  << int(Qt::ControlModifier) << QString();
 }
 
@@ -69,7 +69,7 @@ void KeyboardTest::enterPressesTheFocusedButton() {
 
     field("Text1")->setText(QStringLiteral("4"));
     field("Text2")->setText(QStringLiteral("3"));
-    QWidget* focused = control(focus.toLatin1().constData());
+    QWidget* focused = control(focus);
     focused->setFocus();
     QCOMPARE(QApplication::focusWidget(), focused);
 

@@ -1,4 +1,4 @@
-// The captions' font and its stand-ins, and the desktop's theme: every caption
+// The captions' font and its stand-in, and the desktop's theme: every caption
 // fits its control, in the stand-in font and in DejaVu alone, and reads on its
 // background, also under a dark theme.
 #include <algorithm>
@@ -89,7 +89,7 @@ void ThemesAndFontsTest::captionsFitInTheirStandInFont() {
     for (const ExpectedControl& expected : kExpected) {
         if (expected.points == 0) continue;
         QWidget* widget = control(expected.name);
-        const QString context = QString::fromLatin1(expected.name);
+        const QString context = QString::fromUtf8(expected.name);
         const QString text = window::toQString(expected.text);
 
         // Mistral is not installed: a handwriting stand-in draws, Cyrillic included.
@@ -112,9 +112,9 @@ void ThemesAndFontsTest::captionsFitInTheirStandInFont() {
 
 void ThemesAndFontsTest::captionsFitInDejaVuAlone() {
     // Run with FONTCONFIG_FILE=dejavu-only-fonts.conf (CTest sets it), where
-    // neither the captions' family nor its stand-ins exist.
+    // neither the captions' family nor its stand-in exists.
     const QStringList families = QFontDatabase::families();
-    for (const char* absent : {"Mistral", "Z003", "Steve"}) {
+    for (const char* absent : {"Mistral", "Z003"}) {
         if (families.contains(QLatin1String(absent))) QSKIP("needs a font set of DejaVu alone (dejavu-only-fonts.conf)");
     }
     form_->grab();  // buttons fit their captions when first painted
@@ -122,7 +122,7 @@ void ThemesAndFontsTest::captionsFitInDejaVuAlone() {
     for (const ExpectedControl& expected : kExpected) {
         if (expected.points == 0) continue;
         QWidget* widget = control(expected.name);
-        const QString context = QString::fromLatin1(expected.name);
+        const QString context = QString::fromUtf8(expected.name);
         const QString text = window::toQString(expected.text);
         QVERIFY2(QFontInfo(widget->font()).family().startsWith(QStringLiteral("DejaVu")), qPrintable(context));
         QVERIFY2(widget->font().pointSizeF() <= expected.points, qPrintable(context));
@@ -143,7 +143,7 @@ void ThemesAndFontsTest::captionsFitInDejaVuAlone() {
                                 .arg(room.height())));
         if (button) QVERIFY2(captionCut(widget, expected.back).isEmpty(), qPrintable(context + captionCut(widget, expected.back)));
     }
-    QVERIFY(smaller > 0);  // DejaVu is wider than the stand-ins: something had to step down
+    QVERIFY(smaller > 0);  // DejaVu is wider than the stand-in: something had to step down
 }
 
 // The ratio that the theme test measures with, against known values of the
@@ -177,7 +177,7 @@ void ThemesAndFontsTest::themeKeepsTheLookAndTheTextReadable() {
     QFETCH(QPalette, palette);
     QHash<QString, QImage> lightLook;
     for (const ExpectedControl& expected : kExpected) {
-        if (expected.kind == Kind::Button) lightLook.insert(QString::fromLatin1(expected.name), control(expected.name)->grab().toImage());
+        if (expected.kind == Kind::Button) lightLook.insert(QString::fromUtf8(expected.name), control(expected.name)->grab().toImage());
     }
 
     const QPalette before = QApplication::palette();
@@ -195,13 +195,13 @@ void ThemesAndFontsTest::themeKeepsTheLookAndTheTextReadable() {
         const QImage shown = window->grab().toImage();
         QCOMPARE(QColor(shown.pixel(490, 330)), kFormBack);
         for (const ExpectedControl& expected : kExpected) {
-            QWidget* widget = window->findChild<QWidget*>(QString::fromLatin1(expected.name), Qt::FindDirectChildrenOnly);
+            QWidget* widget = testing_support::findControl(*window, QString::fromUtf8(expected.name));
             QVERIFY(widget);
-            const QString context = QString::fromLatin1(expected.name) + which;
+            const QString context = QString::fromUtf8(expected.name) + which;
             if (expected.kind == Kind::Button) {
                 // The face and its caption as in the light theme, pixel for pixel, and readable.
                 const QImage face = widget->grab().toImage();
-                QVERIFY2(face == lightLook.value(QString::fromLatin1(expected.name)), qPrintable(context));
+                QVERIFY2(face == lightLook.value(QString::fromUtf8(expected.name)), qPrintable(context));
                 const double contrast = contrastRatio(inkOn(face, face.rect().adjusted(2, 2, -3, -3), expected.back), expected.back);
                 QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: caption contrast %2").arg(context).arg(contrast)));
             } else if (expected.kind == Kind::TextBox) {

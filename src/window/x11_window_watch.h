@@ -1,0 +1,31 @@
+// What Qt's X11 platform leaves unsaid about the window: a close request that
+// comes while a box is open, and the window destroyed by another program.
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+
+namespace window {
+
+class Form1;
+
+class X11WindowWatch final : public QAbstractNativeEventFilter {
+public:
+    // Watches form's top-level window; installs itself on the application
+    // when the platform is X11, and does nothing elsewhere.
+    explicit X11WindowWatch(Form1& form);
+    ~X11WindowWatch() override;
+    X11WindowWatch(const X11WindowWatch&) = delete;
+    X11WindowWatch& operator=(const X11WindowWatch&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    bool isCloseRequest(const void* clientMessage);
+
+    Form1& form_;
+    bool installed_ = false;
+    unsigned protocolsAtom_ = 0, deleteWindowAtom_ = 0;  // none until the first client message
+};
+
+}  // namespace window
