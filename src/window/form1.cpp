@@ -27,6 +27,7 @@
 #include "window/qt_text.h"
 #include "window/readable_text.h"
 #include "window/text_fitting.h"
+#include "window/undo_limit.h"
 
 namespace window {
 namespace {
@@ -76,6 +77,7 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     edit->setFocusPolicy(Qt::StrongFocus);
     edit->setCursorPosition(0);
+    limitUndoHistory(*edit);
     return edit;
 }
 

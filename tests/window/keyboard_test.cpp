@@ -1,6 +1,7 @@
 // The window from the keyboard: the focus at start and the Tab chain, Space
 // and Enter on the focused button, Enter in a text box.
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void spaceAtStartRunsTheExitCommand();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
+    void undoKeepsWhatIsTypedAndNoHugePaste();
 };
 
 void KeyboardTest::tabChainAndInitialFocus() {
@@ -82,6 +84,45 @@ void KeyboardTest::enterPressesTheFocusedButton() {
     QCOMPARE(field("Text3")->text(), result);
     QCOMPARE(field("Text1")->text(), QStringLiteral("4"));
     QCOMPARE(QApplication::focusWidget(), focused);  // the focus stays where it was
+}
+
+// Ctrl+Z takes back what was typed, as ever; a paste beyond the undo budget
+// is kept exactly but leaves no history (which cost some 30 bytes a character
+// and was never given back), and what is typed after it is undoable again.
+void KeyboardTest::undoKeepsWhatIsTypedAndNoHugePaste() {
+    QLineEdit* x = field("Text1");
+    x->setFocus();
+    QTest::keyClicks(x, QStringLiteral("12,5"));
+    QTest::keyClick(x, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(x->text(), QString());
+    QTest::keyClick(x, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(x->text(), QStringLiteral("12,5"));
+
+    QString huge;
+    for (int i = 0; i < 30'000; ++i) huge += QStringLiteral("7 жд😀");  // 180,000 UTF-16 units
+    QGuiApplication::clipboard()->setText(huge);
+    const QString before = x->text();
+    for (int paste = 0; paste < 3; ++paste) {
+        x->selectAll();
+        QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(x->text(), huge);
+        QVERIFY2(!x->isUndoAvailable(), "a paste beyond the budget left an undo history");
+    }
+    QTest::keyClick(x, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(x->text(), huge);
+
+    QTest::keyClicks(x, QStringLiteral("9"));
+    QCOMPARE(x->text(), huge + QStringLiteral("9"));
+    QTest::keyClick(x, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(x->text(), huge);
+
+    // Small pastes over a small text stay undoable.
+    x->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("&HFF"));
+    QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(x, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(x->text(), QString());
+    QVERIFY(before != huge);
 }
 
 int main(int argc, char* argv[]) { return testing_support::runWindowTests<KeyboardTest>(argc, argv); }
