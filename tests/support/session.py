@@ -200,7 +200,9 @@ class Session:
                                          Gio.DBusCallFlags.NO_AUTO_START, 1000, None)
             return reply.unpack()[0]
 
-        launcher = self.start("the accessibility bus", [LAUNCHER, "--launch-immediately", "--a11y=1"],
+        # No --a11y=1: at-spi2-core 2.62 refuses the option. The programs under
+        # test are told to be accessible by QT_LINUX_ACCESSIBILITY_ALWAYS_ON.
+        launcher = self.start("the accessibility bus", [LAUNCHER, "--launch-immediately"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         session = Gio.DBusConnection.new_for_address_sync(self.env["DBUS_SESSION_BUS_ADDRESS"], flags, None, None)
         try:
