@@ -128,6 +128,11 @@ class Session:
                            if name in self.env})
         if "DISPLAY" not in self.env:
             os.environ.pop("DISPLAY", None)
+        # pyatspi reaches the program over the accessibility bus alone. From
+        # at-spi2-core 2.5x it first asks each application for a bus of its own
+        # (GetApplicationBusAddress), which Qt does not offer: Qt 6.11 warns
+        # of the unknown call, and pyatspi stays on the bus all the same.
+        os.environ["ATSPI_DISABLE_P2P"] = "1"
 
     def start(self, name, argv, env=None, **kwargs):
         try:
