@@ -28,6 +28,15 @@ QMessageBox::Icon iconOf(core::MessageStyle style) {
     }
 }
 
+// The box's text is a label that takes no selection: its buttons are all that
+// the user works with. A label whose text can be selected (as some styles
+// make a box's) lays the text out in a text document, and Qt reports every
+// change of that document as a text event of the label, whose accessible
+// interface has no text to give: the AT-SPI bridge drops each one, and from
+// Qt 6.8 on warns "Received text event for invalid interface". A screen reader
+// reads the label by its name as before.
+void makeTextUnselectable(QMessageBox& box) { box.setTextInteractionFlags(Qt::NoTextInteraction); }
+
 // A box that only informs has one button, "ОК", which Enter and Escape press too.
 void showWithOkButton(QMessageBox& box) {
     QPushButton* ok = box.addButton(QMessageBox::Ok);
@@ -44,6 +53,7 @@ core::MessageAnswer showMessageBox(QWidget* parent, std::u16string_view prompt, 
     QMessageBox box(iconOf(style), toQString(title.value_or(core::kApplicationTitle)), toQString(prompt),
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    makeTextUnselectable(box);
     nameMessageBoxIcon(box);
 
     if ((style & kButtonMask) == core::kYesNo) {
@@ -66,6 +76,7 @@ void showRunTimeError(QWidget* parent, const runtime::RunTimeError& error) {
                              .arg(QString::number(static_cast<int>(error.number())), toQString(error.text()));
     QMessageBox box(QMessageBox::Critical, toQString(core::kApplicationTitle), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    makeTextUnselectable(box);
     nameMessageBoxIcon(box);
     showWithOkButton(box);
 }

@@ -8,7 +8,13 @@ descriptions and texts, sets X and Y through EditableText, presses buttons
 through Action and answers the message boxes the same way; the keyboard part
 moves the focus through Component and presses Enter as a key on the X server.
 
-    atspi_test.py PROGRAM
+    atspi_test.py PROGRAM [--announces]
+
+--announces: the program's Qt announces each new result (Qt 6.8 and later),
+which the test then hears too. Any line of the program's output that starts
+with "qt.accessibility" (Qt's warnings about what it tells assistive
+technology) fails the test. Roles are compared by value: their names differ
+between AT-SPI versions ("push button" became "button").
 
 Run it with the system's python3: pyatspi is a Debian package.
 """
@@ -36,7 +42,7 @@ SIGNS = set("+-*/^&")  # what a caption shows and a speech synthesiser spells ou
 class ScreenReader:
     """A screen reader's view of the running program."""
 
-    def __init__(self, program):
+    def __init__(self, program, announces):
         import pyatspi
         from gi.repository import GLib
 
@@ -45,7 +51,11 @@ class ScreenReader:
         self.program = program
         self.pid = program.pid
         self.result_events = []
+        self.announces = announces
+        self.announcements = []
         pyatspi.Registry.registerEventListener(self._on_text_inserted, "object:text-changed:insert")
+        if announces:
+            pyatspi.Registry.registerEventListener(self._on_announcement, "object:announcement")
 
     def _on_text_inserted(self, event):
         try:
@@ -53,6 +63,9 @@ class ScreenReader:
                 self.result_events.append(event.any_data)
         except Exception:  # the source may be gone
             pass
+
+    def _on_announcement(self, event):
+        self.announcements.append(str(event.any_data))
 
     def pump(self):
         while self.context.iteration(False):
@@ -66,7 +79,7 @@ class ScreenReader:
         return accessible_tree.application(self.pid)
 
     def windows(self, role):
-        return [window for window in accessible_tree.children(self.application()) if window.getRoleName() == role]
+        return [window for window in accessible_tree.children(self.application()) if window.getRole() == role]
 
     def press(self, node):
         try:
@@ -83,7 +96,7 @@ def check(condition, message):
 def run_checks(reader, display):
     pyatspi = reader.pyatspi
     app = reader.wait_for("the program on the accessibility bus", reader.application, START_TIMEOUT)
-    frames = reader.wait_for("the window as a frame", lambda: reader.windows("frame"), START_TIMEOUT)
+    frames = reader.wait_for("the window as a frame", lambda: reader.windows(pyatspi.ROLE_FRAME), START_TIMEOUT)
     check(len(frames) == 1, f"{len(frames)} frames instead of one")
     frame = frames[0]
     check(frame.name == TITLE, f"the frame is named «{frame.name}», not «{TITLE}»")
@@ -99,13 +112,15 @@ def run_checks(reader, display):
         by_name[control.name] = control
     roles = {}
     for control in controls:
-        roles.setdefault(control.getRoleName(), []).append(control)
+        roles.setdefault(control.getRole(), []).append(control)
     counts = {role: len(found) for role, found in roles.items()}
-    check(counts == {"push button": 17, "text": 5, "image": 1}, f"the controls by role: {counts}")
-    for control in roles["push button"] + roles["image"] + roles["text"]:
+    check(counts == {pyatspi.ROLE_PUSH_BUTTON: 17, pyatspi.ROLE_TEXT: 5, pyatspi.ROLE_IMAGE: 1},
+          f"the controls by role: {counts}")
+    buttons = roles[pyatspi.ROLE_PUSH_BUTTON]
+    for control in buttons + roles[pyatspi.ROLE_IMAGE] + roles[pyatspi.ROLE_TEXT]:
         description = control.description
         check(description and description != control.name, f"«{control.name}» has no description of its own: «{description}»")
-    for button in roles["push button"]:
+    for button in buttons:
         check(not SIGNS & set(button.name + button.description), f"the button «{button.name}» is spoken with signs")
     for name in (X, Y, RESULT, PLUS, DIVIDE, CLEAR, LEAVE):
         check(name in by_name, f"no control named «{name}»")
@@ -127,20 +142,27 @@ def run_checks(reader, display):
     reader.press(by_name[PLUS])
     expect_result("5", f"«{PLUS}»")
     reader.wait_for("the result field's text-changed event with «5»", lambda: "5" in reader.result_events)
+    if reader.announces:
+        reader.wait_for("the announcement «Результат: 5»", lambda: "Результат: 5" in reader.announcements)
+        print(f"atspi_test: announced after «{PLUS}»: {reader.announcements}")
 
     # X/Y with Y = 0: the warning box read and answered, the result as it was.
     set_operands("2", "0")
     reader.press(by_name[DIVIDE])
-    box = reader.wait_for("the division warning box", lambda: reader.windows("alert") and reader.windows("alert")[0])
+    box = reader.wait_for("the division warning box", lambda: reader.windows(pyatspi.ROLE_ALERT) and reader.windows(pyatspi.ROLE_ALERT)[0])
     check(box.name == "Грубая ошибка", f"the warning box is titled «{box.name}»")
-    texts = [node.name for node in descendants(box) if node.getRoleName() == "label"]
+    texts = [node.name for node in descendants(box) if node.getRole() == pyatspi.ROLE_LABEL]
     check("Двоечник!!!На ноль делить нельзя!" in texts, f"the warning box says {texts}")
-    icons = [node.name for node in descendants(box) if node.getRoleName() == "image"]
+    icons = [node.name for node in descendants(box) if node.getRole() == pyatspi.ROLE_IMAGE]
     check(icons == ["Предупреждение"], f"the warning box's icon is named {icons}")
-    ok = [node for node in descendants(box) if node.getRoleName() == "push button"]
+    ok = [node for node in descendants(box) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     check([node.name for node in ok] == ["ОК"], f"the warning box's buttons are {[node.name for node in ok]}")
     reader.press(ok[0])
-    reader.wait_for("the warning box to close", lambda: not reader.windows("alert"))
+    # Closed once the application no longer lists it. Only the application is
+    # asked: a question to the box itself as it goes would be one about an
+    # object that no longer exists, which Qt answers with a warning.
+    reader.wait_for("the warning box to close",
+                    lambda: box.path not in [window.path for window in accessible_tree.children(reader.application())])
     check(accessible_tree.text(result) == "5", f"after the warning the result is «{accessible_tree.text(result)}»")
     print("atspi_test: X/Y by zero: the warning read and answered")
 
@@ -170,9 +192,9 @@ def run_checks(reader, display):
 
     # The end: "До свидания!", answered No, ends the program with status 0.
     reader.press(by_name[LEAVE])
-    question = reader.wait_for("the leave question", lambda: reader.windows("alert") and reader.windows("alert")[0])
+    question = reader.wait_for("the leave question", lambda: reader.windows(pyatspi.ROLE_ALERT) and reader.windows(pyatspi.ROLE_ALERT)[0])
     check(question.name == "Выход", f"the leave question is titled «{question.name}»")
-    no = [node for node in descendants(question) if node.getRoleName() == "push button" and node.name == "Нет"]
+    no = [node for node in descendants(question) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "Нет"]
     check(no, "the leave question has no button «Нет»")
     reader.press(no[0])
     try:
@@ -183,11 +205,16 @@ def run_checks(reader, display):
     print("atspi_test: «До свидания!», «Нет»: the program ended with status 0")
 
 
+def accessibility_warnings(output):
+    return [line for line in output.splitlines() if line.startswith("qt.accessibility")]
+
+
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["--announces"]):
         print(__doc__, file=sys.stderr)
         return 2
     program_path = os.path.abspath(sys.argv[1])
+    announces = sys.argv[2:] == ["--announces"]
     if not shutil.which("xdotool"):
         print("atspi_test: FAIL: xdotool is not installed", file=sys.stderr)
         return 1
@@ -198,7 +225,10 @@ def main():
             session.use_in_this_process()
             env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
             program = session.start("the program", [program_path], env, stdout=log, stderr=subprocess.STDOUT)
-            run_checks(ScreenReader(program), env["DISPLAY"])
+            run_checks(ScreenReader(program, announces), env["DISPLAY"])
+        log.seek(0)
+        warnings = accessibility_warnings(log.read())
+        check(not warnings, f"the program warned {len(warnings)} times about accessibility, first: {warnings[:1]}")
         print("atspi_test: PASS")
         return 0
     except Failure as failure:

@@ -28,15 +28,19 @@ from session import Failure, Session, wait_for  # noqa: E402
 
 X, Y, SUM = "1,5", "2,25", "3.75"
 PROTOCOL_LINE = re.compile(r"^\[ *[0-9.]*\] ")  # a line of WAYLAND_DEBUG's trace
-APP_ID = re.compile(r'xdg_toplevel@[0-9]+\.set_app_id\("([^"]*)"\)')
+# libwayland writes an object as interface@id, or interface#id from 1.23 on.
+APP_ID = re.compile(r'xdg_toplevel[@#][0-9]+\.set_app_id\("([^"]*)"\)')
+ATTACH = re.compile(r"wl_surface[@#][0-9]+\.attach\(")
 
 
 def press_x_plus_y(pid, program):
+    import pyatspi
+
     app = wait_for(f"process {pid} on the accessibility bus", lambda: application(pid), 20, watch=program)
-    x = wait_for('the text box "Число X"', lambda: named(app, "text", "Число X"), 10, watch=program)
-    y = wait_for('the text box "Число Y"', lambda: named(app, "text", "Число Y"), 10, watch=program)
-    result = wait_for('the text box "Результат"', lambda: named(app, "text", "Результат"), 10, watch=program)
-    plus = wait_for('the button "X+Y", named "X плюс Y"', lambda: named(app, "push button", "X плюс Y"), 10,
+    x = wait_for('the text box "Число X"', lambda: named(app, pyatspi.ROLE_TEXT, "Число X"), 10, watch=program)
+    y = wait_for('the text box "Число Y"', lambda: named(app, pyatspi.ROLE_TEXT, "Число Y"), 10, watch=program)
+    result = wait_for('the text box "Результат"', lambda: named(app, pyatspi.ROLE_TEXT, "Результат"), 10, watch=program)
+    plus = wait_for('the button "X+Y", named "X плюс Y"', lambda: named(app, pyatspi.ROLE_PUSH_BUTTON, "X плюс Y"), 10,
                     watch=program)
     x.queryEditableText().setTextContents(X)
     y.queryEditableText().setTextContents(Y)
@@ -75,7 +79,7 @@ def run(program_path, app_id, session):
 
     try:
         wait_for("the program's Wayland window (an xdg_toplevel with a buffer attached)",
-                 lambda: APP_ID.search(trace()) and re.search(r"wl_surface@[0-9]+\.attach\(", trace()), 20, watch=program)
+                 lambda: APP_ID.search(trace()) and ATTACH.search(trace()), 20, watch=program)
         found = APP_ID.search(trace()).group(1)
         print(f'app_id: "{found}"')
         if found != app_id:

@@ -28,10 +28,11 @@ def descendants(node):
         yield from descendants(child)
 
 
-def named(node, role_name, name):
-    """The first descendant of that role ("push button", "text") and name, or None."""
-    return next((found for found in descendants(node) if found.getRoleName() == role_name and found.name == name),
-                None)
+def named(node, role, name):
+    """The first descendant of that role (pyatspi.ROLE_PUSH_BUTTON, ROLE_TEXT) and name, or None.
+    Roles are compared by value: their names differ between AT-SPI versions
+    ("push button" became "button")."""
+    return next((found for found in descendants(node) if found.getRole() == role and found.name == name), None)
 
 
 def text(node):

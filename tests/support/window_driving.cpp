@@ -7,6 +7,21 @@
 #include <QPointer>
 
 namespace testing_support {
+namespace {
+
+// Qt's warnings about what it tells assistive technology (categories
+// qt.accessibility.*), heard while a test function runs; each fails it.
+QtMessageHandler passOnMessage = nullptr;
+QStringList accessibilityWarnings;
+
+void noteAccessibilityWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && context.category &&
+        QLatin1StringView(context.category).startsWith(QLatin1StringView("qt.accessibility")))
+        accessibilityWarnings << QStringLiteral("%1: %2").arg(QLatin1StringView(context.category), message);
+    passOnMessage(type, context, message);
+}
+
+}  // namespace
 
 void useOffscreenUnlessChosen() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -99,12 +114,18 @@ void BoxAnswerer::poll() {
 }
 
 void WindowTestCase::init() {
+    accessibilityWarnings.clear();
+    passOnMessage = qInstallMessageHandler(noteAccessibilityWarning);  // after QTest's own, which it passes on to
     form_ = std::make_unique<window::Form1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
 
-void WindowTestCase::cleanup() { form_.reset(); }
+void WindowTestCase::cleanup() {
+    form_.reset();
+    qInstallMessageHandler(passOnMessage);
+    QVERIFY2(accessibilityWarnings.isEmpty(), qPrintable(accessibilityWarnings.join(u'\n')));
+}
 
 
 void WindowTestCase::click(QWidget* control) {

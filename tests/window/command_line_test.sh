@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's command line as a user meets it in a shell: every case runs
 # with an empty environment (env -i), so there is no display unless the case
-# gives one.
+# gives one, but for the UTF-8 locale that a user's session has (LANG=C.UTF-8;
+# given none, Qt 6.8 and later warn that they switch to one).
 #   command_line_test.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -21,7 +22,7 @@ check() {
   shift 6
   local limit=10
   [ "$status" = 124 ] && limit=2
-  timeout "$limit" env -i "$@" >"$work/out" 2>"$work/err" </dev/null
+  timeout "$limit" env -i LANG=C.UTF-8 "$@" >"$work/out" 2>"$work/err" </dev/null
   local got=$?
   [ "$got" = "$status" ] || fail "$name: status $got, expected $status"
   if [ -z "$out" ]; then [ ! -s "$work/out" ] || fail "$name: unexpected standard output: $(cat "$work/out")"
@@ -68,6 +69,9 @@ check "a long argument"     2 '' '^zorvandik: лишний аргумент «z{
 check "no display"          1 '' '^zorvandik: нет дисплея, окну негде открыться: не заданы ни DISPLAY, ни WAYLAND_DISPLAY \(Qt: could not connect to display\)$' 1 -- "$program"
 check "no display, X asked for" 1 '' '^zorvandik: нет дисплея' 1 -- "$program" -platform xcb
 check "a display nobody answers" 1 '' "^zorvandik: не удалось подключиться к дисплею: ${x11_none} \\(Qt: could not connect to display ${x11_none#DISPLAY=}\\)\$" 1 -- "$x11_none" "$program"
+# The locale that a bare environment has, which is not UTF-8: the message
+# comes out the same (Qt may add a line of its own about the locale).
+check "no display, no locale set" 1 '' '^zorvandik: нет дисплея, окну негде открыться' - -- LANG= "$program"
 check "Wayland without a compositor" 1 '' '^zorvandik: нет дисплея.*\(Qt: Failed to create wl_display' 1 -- "$run" QT_QPA_PLATFORM=wayland "$program"
 # Platforms that do not start: Qt's reason in one line, status 1, no abort.
 check "an unknown platform" 1 '' '^zorvandik: не удалось запустить графическую платформу \(Qt: Could not find the Qt platform plugin "nosuch".*\); есть платформы: .*offscreen' 1 -- \
@@ -96,7 +100,7 @@ if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
   cat >"$work/on_x.sh" <<'SCRIPT'
 set -u
 display=$DISPLAY
-env -i XDG_RUNTIME_DIR="$2" XAUTHORITY="${XAUTHORITY:-}" "$1" -display "$display" -qwindowgeometry 600x400+20+30 &
+env -i LANG=C.UTF-8 XDG_RUNTIME_DIR="$2" XAUTHORITY="${XAUTHORITY:-}" "$1" -display "$display" -qwindowgeometry 600x400+20+30 &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1)
 [ -n "$window" ] || { echo "no window of the program was mapped on $display within 20 s"; exit 1; }
