@@ -58,7 +58,7 @@ void LongTextsTest::longTextLooksAsItsShownPart() {
         x->setText(held);
         x->setCursorPosition(atTheEnd ? int(held.size()) : 0);
         if (focused) x->setFocus();
-        else control("До свидания!")->setFocus();
+        else control(QStringLiteral("До свидания!"))->setFocus();
         QCoreApplication::processEvents();
         return x->grab().toImage();
     };
