@@ -27,6 +27,7 @@
 #include "window/qt_text.h"
 #include "window/readable_text.h"
 #include "window/stroked_bold.h"
+#include "window/text_box.h"
 #include "window/text_fitting.h"
 #include "window/undo_limit.h"
 
@@ -72,7 +73,7 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
     // The font before the text: a line edit lays its text out at once, and a
     // Cyrillic text laid out in the default font first would cost the start a
     // font look-up of its own.
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new TextBox(parent);
     setRowFont(edit, row);
     edit->setText(toQString(row.text));
     edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit

@@ -1,0 +1,45 @@
+// The window's text box: Qt's line edit, which paints a text of any length
+// without stopping the window.
+#pragma once
+
+#include <QLineEdit>
+
+class QTextLayout;
+
+namespace window {
+
+// Qt's line edit measures the bounding box of its whole text at every paint,
+// shaping every character anew: a paste of 10 million characters of mixed
+// scripts cost 3.4 s a paint, and the cursor's blinking asks for a paint
+// twice a second, so the window stopped answering. Beyond kLongText
+// characters a TextBox paints, and maps the mouse to, only the part of its
+// text around the cursor; the text itself, its editing and what the
+// commands read stay Qt's line edit's, whole and exact. A paste from the
+// keyboard beyond that length is put in at once, rather than character by
+// character into an undo history (see undo_limit.h).
+//
+// Without Q_OBJECT on purpose: it is a QLineEdit to Qt, to assistive
+// technology and to qobject_cast.
+class TextBox final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    static constexpr qsizetype kLongText = 20'000;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    struct Shown;  // the part of the text that is painted, and where
+    Shown shownPart() const;
+    bool isLong() const { return text().size() > kLongText; }
+    int positionAt(const QPoint& point) const;
+
+    int dragAnchor_ = -1;
+};
+
+}  // namespace window
