@@ -26,6 +26,8 @@
 #include "window/picture_render.h"
 #include "window/qt_text.h"
 #include "window/readable_text.h"
+#include "window/result_announcement.h"
+#include "window/text_box.h"
 #include "window/text_fitting.h"
 #include "window/undo_limit.h"
 
@@ -70,7 +72,7 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
     // The font before the text: a line edit lays its text out at once, and a
     // Cyrillic text laid out in the default font first would cost the start a
     // font look-up of its own.
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new TextBox(parent);
     setRowFont(edit, row);
     edit->setText(toQString(row.text));
     edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
