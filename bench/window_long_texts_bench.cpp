@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +107,50 @@ void repaintWithX(benchmark::State& state, const std::u16string* x) {
     x1->clear();
 }
 
+// Ten million characters of every script a user may paste: digits, Latin,
+// Cyrillic, CJK, Arabic (right to left), emoji (two UTF-16 units each).
+QString hugeMixedText() {
+    const QString pattern = QStringLiteral("12345,67 abcXYZ деление 数字計算 حساب 😀½∑ ");
+    QString text;
+    constexpr qsizetype kLength = 10'000'000;
+    text.reserve(kLength + pattern.size());
+    while (text.size() < kLength) text += pattern;
+    text.truncate(kLength);
+    if (text.back().isHighSurrogate()) text.back() = QLatin1Char('0');
+    return text;
+}
+
+// From Ctrl+V of the huge text into X until the window has handled every
+// event that the paste left, its repainting included: the time the window
+// does not answer the user.
+void pasteHugeAndAnswer(benchmark::State& state) {
+    QLineEdit* x1 = field("Text1");
+    static const QString text = hugeMixedText();
+    QGuiApplication::clipboard()->setText(text);
+    for (auto _ : state) {
+        state.PauseTiming();
+        x1->clear();
+        x1->setFocus();
+        settle();
+        state.ResumeTiming();
+        QTest::keyClick(x1, Qt::Key_V, Qt::ControlModifier);
+        settle();
+    }
+    if (x1->text() != text) state.SkipWithError("X does not hold the pasted text exactly");
+}
+
+// With the huge text in X, as its cursor blinks: the strip of the cursor
+// painted again; and what a click then costs (X+Y: an error box, closed).
+void blinkWithHuge(benchmark::State& state) {
+    QLineEdit* x1 = field("Text1");
+    x1->setText(hugeMixedText());
+    x1->setFocus();
+    settle();
+    const QRect cursor(x1->width() / 2, 2, 2, x1->height() - 4);
+    for (auto _ : state) x1->repaint(cursor);
+    x1->clear();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,5 +188,14 @@ int main(int argc, char** argv) {
             summary.limits.push_back({name, 1.0, ""});
         }
     }
+    benchmark::RegisterBenchmark("window/huge/paste-and-answer", pasteHugeAndAnswer)->Unit(benchmark::kMillisecond)->UseRealTime();
+    summary.limits.push_back({"window/huge/paste-and-answer", 2.0, "10 M mixed characters: Ctrl+V until the window answers"});
+    benchmark::RegisterBenchmark("window/huge/repaint-cursor", blinkWithHuge)->Unit(benchmark::kMillisecond)->UseRealTime();
+    summary.limits.push_back({"window/huge/repaint-cursor", 0.1, "10 M mixed characters: the cursor's strip"});
+    static const std::u16string hugeX = hugeMixedText().toStdU16String();
+    const std::string hugeClick = "window/click/huge-mixed/X+Y";
+    benchmark::RegisterBenchmark(hugeClick.c_str(), clickAndShow, &core::commandRow(core::CommandId::AddXY), &hugeX)
+        ->Unit(benchmark::kMillisecond)->UseRealTime();
+    summary.limits.push_back({hugeClick, 2.0, "10 M mixed characters in X"});
     return bench::runWithSummary(argc, argv, summary);
 }

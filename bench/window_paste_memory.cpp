@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "support/window_driving.h"
 #include "window/form1.h"
 
 namespace {
@@ -55,7 +56,7 @@ struct Run {
 
 bool measure(window::Form1& form, const Run& run, const QString& text) {
     QLineEdit* x = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* clear = form.findChild<QAbstractButton*>(QStringLiteral("Command11"));
+    QAbstractButton* clear = testing_support::buttonCaptioned(form, QStringLiteral("очистить"));
     QGuiApplication::clipboard()->setText(text);
     x->setFocus();
     settle();
@@ -88,7 +89,7 @@ bool measure(window::Form1& form, const Run& run, const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing_support::useOffscreenUnlessChosen();
     QApplication app(argc, argv);
     window::Form1 form;
     form.show();

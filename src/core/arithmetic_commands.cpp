@@ -6,7 +6,7 @@
 // way leaves every field as it was.
 #include "core/commands.h"
 #include "core/messages.h"
-#include "runtime/floating_point_checks.h"
+#include "runtime/floating_point_check.h"
 #include "runtime/math_functions.h"
 #include "runtime/number_to_text.h"
 #include "runtime/text_to_number.h"

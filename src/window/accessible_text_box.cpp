@@ -1,13 +1,14 @@
 #include "window/accessible_text_box.h"
 
 #include <QFontMetrics>
-#include <QLineEdit>
+
+#include "window/text_box.h"
 
 namespace window {
 
-AccessibleTextBox::AccessibleTextBox(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+AccessibleTextBox::AccessibleTextBox(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
-QLineEdit* AccessibleTextBox::edit() const { return static_cast<QLineEdit*>(widget()); }
+TextBox* AccessibleTextBox::edit() const { return static_cast<TextBox*>(widget()); }
 
 void* AccessibleTextBox::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -70,16 +71,19 @@ int AccessibleTextBox::characterCount() const { return int(edit()->text().size()
 QRect AccessibleTextBox::characterRect(int offset) const {
     const QString shown = edit()->text();
     if (offset < 0 || offset >= shown.size()) return {};
-    // A line edit says where its characters lie only through
-    // cursorPositionAt(), the cursor position nearest to a point: going right,
-    // it passes from offset to offset + 1 at the middle of the character,
-    // wherever the text is scrolled to.
+    // A line edit says where its characters lie only through the cursor
+    // position nearest to a point: going right, it passes from offset to
+    // offset + 1 at the middle of the character, wherever the text is
+    // scrolled to. Searched within ±2^24 pixels (Qt lays text out in fixed
+    // point, 2^25 pixels at most); a character that the search does not find
+    // there is not laid out (the far part of a long text) and has no place.
     const int y = edit()->height() / 2;
-    // Within ±2^24 pixels: Qt lays text out in fixed point, 2^25 pixels at most.
-    int left = -(1 << 24), right = 1 << 24;  // left gives offset or less, right more
+    constexpr int kFar = 1 << 24;
+    int left = -kFar, right = kFar;  // left gives offset or less, right more
+    if (edit()->positionNear(QPoint(left, y)) > offset || edit()->positionNear(QPoint(right, y)) <= offset) return {};
     while (right - left > 1) {
         const int middle = left + (right - left) / 2;
-        (edit()->cursorPositionAt(QPoint(middle, y)) > offset ? right : left) = middle;
+        (edit()->positionNear(QPoint(middle, y)) > offset ? right : left) = middle;
     }
     const QFontMetrics metrics(edit()->font());
     const int width = metrics.horizontalAdvance(shown.mid(offset, 1));
@@ -88,7 +92,7 @@ QRect AccessibleTextBox::characterRect(int offset) const {
 }
 
 int AccessibleTextBox::offsetAtPoint(const QPoint& point) const {
-    return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    return edit()->positionNear(edit()->mapFromGlobal(point));
 }
 
 void AccessibleTextBox::scrollToSubstring(int startIndex, int endIndex) {

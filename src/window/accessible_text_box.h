@@ -5,9 +5,10 @@
 
 #include <QAccessibleWidget>
 
-class QLineEdit;
 
 namespace window {
+
+class TextBox;
 
 // A text box to assistive technology, as Qt's line edit presents itself but
 // for one answer. Asked for the run of text attributes at an offset, Qt's
@@ -16,12 +17,13 @@ namespace window {
 // for each language) then ends one character short: "1,3333333333333" for
 // "1,33333333333333". A text box draws its whole text in one font and colour,
 // so here the whole text is one run, without attributes of its own.
-// For text boxes that show their text as it is (no password echo).
+// For the window's text boxes, which show their text as it is (no password
+// echo), and paint a long one in part (text_box.h).
 class AccessibleTextBox final : public QAccessibleWidget,
                                 public QAccessibleTextInterface,
                                 public QAccessibleEditableTextInterface {
 public:
-    explicit AccessibleTextBox(QLineEdit* edit);
+    explicit AccessibleTextBox(TextBox* box);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
@@ -49,7 +51,7 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
-    QLineEdit* edit() const;
+    TextBox* edit() const;
 };
 
 }  // namespace window

@@ -1,30 +1,62 @@
-// The window's text box: Qt's line edit, but for what it tells assistive
-// technology of its selection when the keyboard focus comes and goes.
+// The window's text box: Qt's line edit, which paints a text of any length
+// without stopping the window, and tells assistive technology of the focus
+// before the selection that the focus makes.
 #pragma once
 
 #include <QLineEdit>
 
+class QTextLayout;
+
 namespace window {
 
+// Qt's line edit measures the bounding box of its whole text at every paint,
+// shaping every character anew: a paste of 10 million characters of mixed
+// scripts cost 3.4 s a paint, and the cursor's blinking asks for a paint
+// twice a second, so the window stopped answering. Beyond kLongText
+// characters a TextBox paints, and maps the mouse to, only the part of its
+// text around the cursor; the text itself, its editing and what the
+// commands read stay Qt's line edit's, whole and exact. A paste from the
+// keyboard beyond that length is put in at once, rather than character by
+// character into an undo history (see undo_limit.h).
+//
 // Reached by Tab or Shift+Tab, a line edit selects its text, and leaving it
 // clears the selection. Qt tells assistive technology of the new selection
 // before it tells of the focus, so a screen reader speaks the text and
 // "выделен" for a box not yet reached, then again with the focus; and it
 // says "Текст не выделен" for the box the user leaves, over the next
-// control's name. Here the news of the selection that the focus makes comes
-// after the news of the focus, and the selection cleared as the focus leaves
-// is no news at all: the user did not unselect anything, and a screen reader
-// asks for the selection again when it comes back to the box.
+// control's name. A TextBox tells of the selection that the focus makes
+// after the focus, and not of the one cleared as the focus leaves: the user
+// did not unselect anything, and a screen reader asks for the selection
+// again when it comes back.
+//
+// Without Q_OBJECT on purpose: it is a QLineEdit to Qt, to assistive
+// technology and to qobject_cast.
 class TextBox final : public QLineEdit {
 public:
-    explicit TextBox(QWidget* parent = nullptr);
+    using QLineEdit::QLineEdit;
+
+    static constexpr qsizetype kLongText = 20'000;
+
+    // The cursor position nearest to a point, in the box's coordinates, as
+    // the box is painted.
+    int positionNear(const QPoint& point) const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void tellSelection();
+    struct Shown;  // the part of the text that is painted, and where
+    Shown shownPart() const;
+    bool isLong() const { return text().size() > kLongText; }
+    int positionAt(const QPoint& point) const;
+
+    int dragAnchor_ = -1;
 };
 
 }  // namespace window

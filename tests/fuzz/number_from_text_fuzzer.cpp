@@ -9,6 +9,8 @@
 //     to 16,384 units (libFuzzer's -timeout catches a hang outright);
 //   - a number it gives, written with textFromNumber, is a well-formed result text
 //     that reads back to a number that textFromNumber writes as the same text;
+//     written with a comma, it is that text with the point made a comma, which
+//     reads back as the same number;
 //   - it reads as an independent reference reads it (referenceReading): the
 //     same number, never a negative zero, or the same error. The reference is
 //     the C library's strtod of the text without blanks, "," as ".", for a
@@ -197,6 +199,21 @@ void checkReading(std::u16string_view text) {
             fuzz::finding(shown + " gave " + describe(reading) + ", written \"" + fuzz::printable(written) +
                           "\", read back as " + describe(again) + ", written again \"" + fuzz::printable(rewritten) +
                           "\"");
+        }
+
+        // Written with a comma, as under a Russian desktop: the same text with the
+        // point made a comma, which reads back as the same number.
+        std::u16string pointMadeComma = written;
+        std::replace(pointMadeComma.begin(), pointMadeComma.end(), u'.', u',');
+        const std::u16string withComma = textFromNumber(value, runtime::kCommaFormat);
+        if (withComma != pointMadeComma) {
+            fuzz::finding(shown + " gave " + describe(reading) + ", written \"" + fuzz::printable(written) +
+                          "\", but with a comma \"" + fuzz::printable(withComma) + "\"");
+        }
+        const Reading commaAgain = read(withComma);
+        if (again.value && !(commaAgain.value && *commaAgain.value == *again.value)) {
+            fuzz::finding(shown + " gave " + describe(reading) + ", written with a comma \"" + fuzz::printable(withComma) +
+                          "\", read back as " + describe(commaAgain) + ", not as " + describe(again));
         }
     }
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "runtime/floating_point_checks.h"
+#include "runtime/floating_point_check.h"
 #include "runtime/math_functions.h"
 #include "runtime/text_to_number.h"
 #include "support/run_time_errors.h"

@@ -38,7 +38,8 @@ QPushButton* buttonCaptioned(const QWidget& window, const QString& caption) {
 
 QWidget* findControl(const QWidget& window, const QString& key) {
     if (QPushButton* button = buttonCaptioned(window, key)) return button;
-    return window.findChild<QWidget*>(key, Qt::FindDirectChildrenOnly);
+    auto* other = window.findChild<QWidget*>(key, Qt::FindDirectChildrenOnly);
+    return qobject_cast<QPushButton*>(other) ? nullptr : other;  // a button goes by its caption alone
 }
 
 QString controlKey(const QWidget& control) {

@@ -47,8 +47,8 @@ int runWindowTests(int argc, char* argv[]) {
 // nullptr: a user finds a button by what it says.
 QPushButton* buttonCaptioned(const QWidget& window, const QString& caption);
 
-// A control of the window as a user tells it: a button by its caption, any
-// other by its object name ("Text1", "Image1"); nullptr when there is none.
+// A control of the window as a user tells it: a button by its caption alone,
+// any other by its object name ("Text1", "Image1"); nullptr when there is none.
 QWidget* findControl(const QWidget& window, const QString& key);
 // What tells the control so: a button's caption, any other's object name.
 QString controlKey(const QWidget& control);

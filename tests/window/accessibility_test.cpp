@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "window/picture_box.h"
+#include "window/text_box.h"
 #include "window/qt_text.h"
 
 #include "support/window_driving.h"
@@ -206,6 +207,15 @@ void AccessibilityTest::textBoxCharactersLieLeftToRight() {
         previous = rect;
     }
     QCOMPARE(text->characterRect(text->characterCount()), QRect());
+
+    // A long text is laid out only around its cursor (text_box.h): the
+    // characters there have their places, those far off none.
+    const int length = int(window::TextBox::kLongText) * 2;
+    edit->setText(QString(length, QLatin1Char('5')));
+    edit->setCursorPosition(length);
+    const QRect last = text->characterRect(length - 1);
+    QVERIFY2(last.width() > 0 && box.contains(last.center()), qPrintable(QStringLiteral("%1,%2").arg(last.x()).arg(last.y())));
+    QCOMPARE(text->characterRect(0), QRect());
 }
 
 int main(int argc, char* argv[]) { return testing_support::runWindowTests<AccessibilityTest>(argc, argv); }

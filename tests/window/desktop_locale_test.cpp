@@ -68,14 +68,14 @@ void DesktopLocaleTest::resultsUseTheDesktopsDecimalSeparator() {
         const char* resultWithComma;  // the window's result where the desktop writes a comma
     };
     const Step steps[] = {
-        {"1,5", "2", "Command2", "3,5"},                    // X+Y
-        {"1.5", "2", "Command2", "3,5"},                    // the other separator reads too
-        {"3", "", "Command10", "0,333333333333333"},        // 1/X
-        {"@", "3", "Command6", "0,999999999999999"},        // read back, times 3
-        {"1,5E-7", "1", "Command6", "1,5E-07"},             // X*Y
-        {"20", "", "Command12", "2,43290200817664E+18"},    // n!
-        {"255", "", "Command16", "FF"},                     // Dec-Hex: digits alone
-        {"FF", "", "Command14", "255"},                     // Hex-Dec
+        {"1,5", "2", "X+Y", "3,5"},                    // X+Y
+        {"1.5", "2", "X+Y", "3,5"},                    // the other separator reads too
+        {"3", "", "1/X", "0,333333333333333"},        // 1/X
+        {"@", "3", "X*Y", "0,999999999999999"},        // read back, times 3
+        {"1,5E-7", "1", "X*Y", "1,5E-07"},             // X*Y
+        {"20", "", "n!", "2,43290200817664E+18"},    // n!
+        {"255", "", "Dec-Hex", "FF"},                     // Dec-Hex: digits alone
+        {"FF", "", "Hex-Dec", "255"},                     // Hex-Dec
     };
     for (const Step& step : steps) {
         const QString x = std::strcmp(step.x, "@") == 0 ? field("Text3")->text() : QString::fromLatin1(step.x);

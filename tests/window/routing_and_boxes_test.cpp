@@ -194,7 +194,7 @@ void RoutingAndBoxesTest::windowGoneWithAClickEndsTheProgram() {
 
     field("Text1")->setText(QStringLiteral("1"));
     QWindow* window = form_->windowHandle();
-    const QPointF at = control("Command5")->geometry().center();
+    const QPointF at = control("X/Y")->geometry().center();
     const auto postClick = [&] {
         QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, at, form_->mapToGlobal(at),
                                                             Qt::LeftButton, Qt::LeftButton, {}));

@@ -1,4 +1,4 @@
-#include "runtime/floating_point_checks.h"
+#include "runtime/floating_point_check.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,14 @@ using testing_support::errorNumberOf;
 volatile double big = DBL_MAX;
 volatile double tiny = 4.9406564584124654e-324;
 
-TEST(FloatingPointChecks, FlagOverflowAndInvalidResults) {
+TEST(FloatingPointCheck, FlagOverflowAndInvalidResults) {
     EXPECT_EQ(errorNumberOf([] { runtime::checkArithmetic(big * 2); }), ErrorNumber::FloatingPoint);
     EXPECT_EQ(errorNumberOf([] { runtime::checkArithmetic(big + big); }), ErrorNumber::FloatingPoint);
     EXPECT_EQ(errorNumberOf([] { runtime::checkArithmetic(1 / tiny); }), ErrorNumber::FloatingPoint);
     EXPECT_EQ(errorNumberOf([] { runtime::checkArithmetic(big * 2 - big * 2); }), ErrorNumber::FloatingPoint);
 }
 
-TEST(FloatingPointChecks, UnderflowAndInexactAreNotFaults) {
+TEST(FloatingPointCheck, UnderflowAndInexactAreNotFaults) {
     EXPECT_EQ(runtime::checkArithmetic(tiny * tiny), 0.0);
     EXPECT_EQ(runtime::checkArithmetic(tiny / 2), 0.0);
     EXPECT_EQ(runtime::checkArithmetic(1.0 / 3), 1.0 / 3);

@@ -1,4 +1,4 @@
-#include "runtime/floating_point_checks.h"
+#include "runtime/floating_point_check.h"
 
 #include <cmath>
 

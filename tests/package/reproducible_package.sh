@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the Debian package twice from this tree, in two build directories
+# (the second made afresh, seconds later), and checks that both are the same
+# bytes; then what the package must hold for a desktop: the Russian manual page
+# beside the English one, each shown in its language, and qt6-wayland
+# recommended or required.
+# Run by scripts/test (stage "package"), not by CTest: it builds the program twice.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+first=build-package second=build-package-again
+
+rm -rf "$second"
+scripts/package "$first"
+scripts/package "$second"
+deb=$(cd "$first" && echo *.deb)
+
+fail=0
+problem() { echo "FAIL: $*"; fail=1; }
+
+sums=$(cd . && sha256sum "$first/$deb" "$second/$deb")
+echo "$sums"
+if [ "$(awk '{print $1}' <<<"$sums" | sort -u | wc -l)" -ne 1 ]; then
+  problem "two builds of one tree differ"
+  # Where they differ, for the one who mends it.
+  for directory in "$first" "$second"; do
+    rm -rf "$directory/unpacked" && dpkg-deb --raw-extract "$directory/$deb" "$directory/unpacked"
+  done
+  diff -r "$first/unpacked" "$second/unpacked" || true
+  ar tv "$first/$deb"; ar tv "$second/$deb"
+fi
+
+contents=$(dpkg-deb --contents "$first/$deb")
+for path in ./usr/share/man/man1/zorvandik.1.gz ./usr/share/man/ru/man1/zorvandik.1.gz; do
+  grep -q " $path\$" <<<"$contents" || problem "the package lacks $path"
+done
+# man shows the page of the reader's language from the installed tree.
+installed=$first/installed
+rm -rf "$installed" && dpkg-deb --extract "$first/$deb" "$installed"
+for reader in "C.UTF-8 NAME" "ru_RU.UTF-8 ИМЯ"; do
+  read -r locale heading <<<"$reader"
+  if [ "$locale" = ru_RU.UTF-8 ] && ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+    echo "note: ru_RU.UTF-8 is not generated here; the Russian page is not looked up"
+    continue
+  fi
+  shown=$(env -u LC_ALL -u LANGUAGE LANG="$locale" MANPATH="$installed/usr/share/man" MANWIDTH=80 man zorvandik 2>&1 || true)
+  grep -qx "$heading" <<<"$shown" || problem "LANG=$locale man zorvandik does not show the page headed $heading: $(head -n 5 <<<"$shown")"
+done
+rm -rf "$installed"
+relations="$(dpkg-deb --field "$first/$deb" Depends), $(dpkg-deb --field "$first/$deb" Recommends)"
+grep -qE '(^|, )qt6-wayland( |,|$)' <<<"$relations" || problem "the package neither recommends nor requires qt6-wayland"
+# Every member's time is the commit's, not the build's.
+epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -l packaging/changelog -S Timestamp)}
+stamped=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')
+late=$(TZ=UTC dpkg-deb --contents "$first/$deb" | grep -vF " $stamped " || true)
+[ -z "$late" ] || problem "files not stamped $stamped UTC: $late"
+
+[ $fail -eq 0 ] && echo "package: two builds are the same bytes"
+exit $fail
