@@ -67,24 +67,41 @@ def orcas_of_this_session(marker):
     return [pid for pid in pids if name_of(pid) == PROCESS_NAME and marker_of(pid) == marker]
 
 
+def kills_others(argument):
+    """Whether the argument may ask Orca for --replace or --setup: abbreviated
+    ("--repl"), or an r or s anywhere in a cluster of short options ("-dr"),
+    even where it would be another option's value."""
+    if argument.startswith("--"):
+        return len(argument) > 2 and any(option.startswith(argument) for option in ("--replace", "--setup"))
+    return argument.startswith("-") and bool(set(argument[1:]) & {"r", "s"})
+
+
+def load_launcher():
+    """The functions of /usr/bin/orca, defined but not run: its __name__ is not "__main__"."""
+    with open(LAUNCHER, encoding="utf-8") as source:
+        code = compile(source.read(), LAUNCHER, "exec")
+    launcher = {"__name__": "orca_launcher_wrapped", "__file__": LAUNCHER}
+    exec(code, launcher)
+    missing = [name for name in REPLACED + (ENTRY,) if not callable(launcher.get(name))]
+    if missing:
+        raise LookupError(f"{LAUNCHER} has no {', '.join(missing)}: not the launcher this one wraps")
+    return launcher
+
+
 def main():
     marker = os.environ.get(MARKER, "").encode()
     if not marker:
         print(f"orca_launcher: {MARKER} is not set: it names the test session whose Orcas count", file=sys.stderr)
         return 2
     arguments = sys.argv[1:]
-    if any(argument in ("-r", "--replace", "-s", "--setup") for argument in arguments):
+    if any(kills_others(argument) for argument in arguments):
         print("orca_launcher: --replace and --setup kill other Orcas; refused", file=sys.stderr)
         return 2
 
-    with open(LAUNCHER, encoding="utf-8") as source:
-        code = compile(source.read(), LAUNCHER, "exec")
-    launcher = {"__name__": "orca_launcher_wrapped", "__file__": LAUNCHER}
-    exec(code, launcher)  # defines its functions; runs nothing, as __name__ is not "__main__"
-    missing = [name for name in REPLACED + (ENTRY,) if not callable(launcher.get(name))]
-    if missing:
-        print(f"orca_launcher: {LAUNCHER} has no {', '.join(missing)}: not the launcher this one wraps",
-              file=sys.stderr)
+    try:
+        launcher = load_launcher()
+    except LookupError as error:
+        print(f"orca_launcher: {error}", file=sys.stderr)
         return 2
 
     def refuse_to_kill(*_):

@@ -50,6 +50,7 @@ START_TIMEOUT = 120  # seconds: Orca, speech and the program on busy shared core
 SPEECH_TIMEOUT = 30  # for what a key makes Orca say
 PRESS_LIMIT = 10  # seconds from Enter to the spoken result, no key between
 QUIET = 1.0  # seconds without a new utterance that end what a key made Orca say
+QUIET_MOVE = 0.3  # the same where nothing is counted: onto a button, the echo of a key
 LOCALE = "ru_RU.UTF-8"
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\})?$")
 
@@ -95,7 +96,7 @@ class SpeechLog:
 
     def __init__(self, path, orca):
         self.path = path
-        self.orca = orca
+        self.watched = [("Orca", orca)]  # whose end fails any wait
         self.spoken = []  # every utterance so far
         self.times = []  # when each was read
         self._offset = 0
@@ -130,17 +131,19 @@ class SpeechLog:
 
     def wait_for(self, what, probe, mark, timeout=SPEECH_TIMEOUT):
         """Waits until probe(the utterances since mark) is true; gives those utterances."""
+        def ended():
+            return next((f"{name} ended (status {process.returncode}) while the test waited for {what}"
+                         for name, process in self.watched if process.poll() is not None), None)
+
         def heard():
-            if self.orca.poll() is not None:
-                raise Failure(f"Orca ended (status {self.orca.returncode}) while the test waited for {what}")
-            return probe(self.since(mark))
+            return ended() or probe(self.since(mark))
 
         try:
             wait_for(what, heard, timeout, interval=0.05)
         except Failure:
-            if self.orca.poll() is not None:
-                raise Failure(f"Orca ended (status {self.orca.returncode}) while the test waited for {what}")
             raise Failure(f"Orca did not say {what} within {timeout} s; it said {self.since(mark)}")
+        if ended():
+            raise Failure(ended())
         return self.since(mark)
 
     def settle(self, quiet=QUIET, timeout=SPEECH_TIMEOUT):
@@ -176,21 +179,21 @@ class Desktop:
         self.env = env
         self.heard = []  # every utterance since the window came up, for the punctuation check
 
-    def key(self, name, what, probe, timeout=SPEECH_TIMEOUT):
+    def key(self, name, what, probe, quiet=QUIET):
         """Presses a key and gives what Orca says of it, once it has said what probe looks for and then paused."""
         mark = self.log.mark()
         subprocess.run(["xdotool", "key", name], env=self.env, check=True)
-        self.log.wait_for(what, probe, mark, timeout)
-        self.log.settle()
+        self.log.wait_for(what, probe, mark)
+        self.log.settle(quiet)
         heard = self.log.since(mark)
         self.heard += heard
         return heard
 
     def move(self, key, name):
-        return self.key(key, f"«{name}» after {key}", contains(name))
+        return self.key(key, f"«{name}» after {key}", contains(name), QUIET_MOVE)
 
     def type(self, character):
-        self.key(character, f"the echo of «{character}»", contains(character))
+        self.key(character, f"the echo of «{character}»", contains(character), QUIET_MOVE)
 
     def land(self, key, name, description, text):
         """Moves onto a field; checks that its text is spoken whole, "выделен" once (for a filled field) and never "не выделен"."""
@@ -375,7 +378,8 @@ def main():
             log = SpeechLog(debug_log, orca)
             log.wait_for("that it is on", lambda heard: heard, 0, START_TIMEOUT)
             program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-            session.start("the program", [program_path], program_env, stdout=output, stderr=subprocess.STDOUT)
+            program = session.start("the program", [program_path], program_env, stdout=output, stderr=subprocess.STDOUT)
+            log.watched.append(("the program", program))
             run_checks(log, env)
             if not os.path.getsize(sound):
                 raise Failure("speech-dispatcher made no sound: nothing was spoken")
