@@ -27,6 +27,7 @@
 #include "window/qt_text.h"
 #include "window/readable_text.h"
 #include "window/result_announcement.h"
+#include "window/stroked_bold.h"
 #include "window/text_box.h"
 #include "window/text_fitting.h"
 #include "window/undo_limit.h"
@@ -48,6 +49,7 @@ const QString kIconResource = QStringLiteral(":/assets/zorvandik.svg");
 // handwriting one whose letters blur at the smaller sizes.
 void registerCaptionFontStandIns() {
     QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003")});
+    turnOffQtBoldSynthesis();  // the window draws the stand-in's bold itself
 }
 
 // The font of the control's row, where it has one.
@@ -201,7 +203,10 @@ void Form1::hideEvent(QHideEvent* event) {
 }
 
 void Form1::keepFieldsReadable() {
-    for (QLineEdit* edit : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) keepTextReadable(edit, palette());
+    for (QLineEdit* edit : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+        keepTextReadable(edit, palette());
+        strokeBoldText(*edit);  // in the text's colour
+    }
 }
 
 void Form1::changeEvent(QEvent* event) {

@@ -36,6 +36,8 @@ public:
     // one that comes while a box is open (the box blocks the window), and
     // would still run a click that came in the same batch after it.
     void closeRequested() { endOnceIdle(0); }
+    // The program is to end (its window closed, hidden, or taken away).
+    bool isEnding() const { return endStatus_.has_value(); }
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -2,10 +2,10 @@
 
 #include <initializer_list>
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPolygonF>
-#include <QStyle>
 
 #include "window/control_table.h"
 #include "window/text_fitting.h"
@@ -41,6 +41,7 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     if (!fitted_) {
         fitted_ = true;
         fitText(this, ControlKind::Button, caption_);
+        drawn_ = drawnFont(font());
         shift_ = captionShift(font(), caption_, textRoom(this, ControlKind::Button));
     }
     QPainter painter(this);
@@ -66,11 +67,12 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
 
     QRect caption = rect().adjusted(kButtonBorder, kButtonBorder, -kButtonBorder, -kButtonBorder).translated(shift_);
     if (pressed) caption.adjust(kButtonBorder, kButtonBorder, 0, 0);
-    // In the fixed caption colour, not the theme's, which a dark theme makes light.
-    // The text holds "&&" for each "&" of the caption (no access keys); the flag draws it as one.
-    painter.setPen(captionColour_);
-    style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
-                          QPalette::NoRole);
+    // Centred by its advance and its line, as the shift reckons; in the fixed
+    // caption colour, not the theme's, which a dark theme makes light.
+    const QFontMetricsF metrics(drawn_.face);
+    const QPointF origin(caption.left() + (caption.width() - metrics.horizontalAdvance(caption_)) / 2,
+                         caption.top() + (caption.height() - metrics.height()) / 2 + metrics.ascent());
+    drawText(painter, origin, drawn_, caption_, captionColour_);
 
     if (!hasFocus()) return;
     painter.setBrush(Qt::NoBrush);

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "window/stroked_bold.h"
+
 class QKeyEvent;
 class QPaintEvent;
 
@@ -35,6 +37,7 @@ private:
     QString caption_;  // as the user reads it, "&" once
     QColor captionColour_;  // fixed, not the theme's
     bool fitted_ = false;
+    DrawnFont drawn_;  // the fitted font as drawn
     QPoint shift_;
 };
 

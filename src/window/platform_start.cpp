@@ -108,9 +108,40 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
                     context.category ? context.category : "", context.line, text});
 }
 
+// Whether a terminal would act on a character of Qt's message (Qt repeats
+// arguments in its warnings as they were given: -style, -plugin, -stylesheet).
+bool needsEscape(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != '\n' && u != '\t') || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 ||
+            u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) ||
+            c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// Qt's message as it is, or, where a terminal would act on some of it, made
+// safe between the line breaks and tabs that Qt lays it out with.
+QString terminalSafeMessage(const QString& text) {
+    if (!needsEscape(text)) return text;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        QStringList pieces = line.split(QLatin1Char('\t'));
+        for (QString& piece : pieces) piece = QString::fromStdString(terminalSafeText(piece.toStdString(), std::size_t(-1)));
+        line = pieces.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Every message of Qt's once the window is up: passed on, made safe.
+void passOnSafely(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    previousHandler(type, context, terminalSafeMessage(text));
+}
+
 void passOn(const HeldMessage& message) {
     const QMessageLogContext context(message.file.c_str(), message.line, message.function.c_str(), message.category.c_str());
-    previousHandler(message.type, context, message.text);
+    passOnSafely(message.type, context, message.text);
 }
 
 }  // namespace
@@ -130,7 +161,7 @@ void PlatformStartGuard::requireScreen() const {
 }
 
 PlatformStartGuard::~PlatformStartGuard() {
-    qInstallMessageHandler(previousHandler);
+    qInstallMessageHandler(passOnSafely);
     std::vector<HeldMessage> messages;
     {
         const std::lock_guard lock(heldMutex);

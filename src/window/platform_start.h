@@ -9,7 +9,9 @@ namespace window {
 // missing plug-in; or a plug-in that stops the program, as eglfs does without
 // a DRM device), the program says so in one line on standard error, with
 // Qt's own reason, and ends with status 1 where Qt would abort with a page of
-// plug-in details. When it goes, the messages held back are passed on.
+// plug-in details. When it goes, the messages held back are passed on, and
+// so is every later one, each made safe for a terminal first where Qt
+// repeats an argument with control characters in it.
 class PlatformStartGuard {
 public:
     // The command line before Qt has seen it, for the display it names.

@@ -7,11 +7,13 @@
 #include <QRectF>
 #include <QStyle>
 
+#include "window/stroked_bold.h"
+
 namespace window {
 namespace {
 
-// The strokes of the text, from the origin on its baseline.
-QRectF strokes(const QFontMetricsF& metrics, const QString& text) { return metrics.tightBoundingRect(text); }
+// The strokes of the text as drawn, from the origin on its baseline.
+QRectF strokes(const QFont& font, const QString& text) { return drawnInk(drawnFont(font), text); }
 
 // Where the caption family and its stand-in are missing, the system's font
 // may be wider: the size steps down, a pixel at a time, until the text (its
@@ -21,7 +23,7 @@ QFont fittingFont(QFont font, const QString& text, const QSize& room) {
     constexpr double kStep = 0.75, kSmallest = 6;  // points: a pixel at 96 dots per inch
     for (;;) {
         const QFontMetricsF metrics(font);
-        const QRectF ink = strokes(metrics, text);
+        const QRectF ink = strokes(font, text);
         const bool fits = std::max(metrics.horizontalAdvance(text), ink.width()) <= room.width() && ink.height() <= room.height();
         if (fits || font.pointSizeF() - kStep < kSmallest) return font;
         font.setPointSizeF(font.pointSizeF() - kStep);
@@ -48,7 +50,7 @@ void fitText(QWidget* widget, ControlKind kind, const QString& text) {
 // shift, in whole pixels, that brings the strokes inside.
 QPoint captionShift(const QFont& font, const QString& caption, const QSize& room) {
     const QFontMetricsF metrics(font);
-    const QRectF ink = strokes(metrics, caption).translated((room.width() - metrics.horizontalAdvance(caption)) / 2,
+    const QRectF ink = strokes(font, caption).translated((room.width() - metrics.horizontalAdvance(caption)) / 2,
                                                             (room.height() - metrics.height()) / 2 + metrics.ascent());
     // The whole shift nearest to none that keeps low..high in 0..size; where
     // no whole one does, the nearest to the middle of those that would.

@@ -67,7 +67,8 @@ bool X11WindowWatch::nativeEventFilter(const QByteArray& eventType, void* messag
         case XCB_DESTROY_NOTIFY:
             // Another program destroyed the window (XDestroyWindow); Qt's
             // platform does not notice, and the process would live on unseen.
-            if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window) {
+            // Once the program ends, the window may be Qt's own to destroy.
+            if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window && !form_.isEnding()) {
                 std::fputs("zorvandik: другая программа уничтожила окно калькулятора; работа завершена\n", stderr);
                 std::fflush(stderr);
                 form_.endOnceIdle(1);

@@ -27,7 +27,8 @@ from accessible_tree import application, named, press, text  # noqa: E402
 from session import Failure, Session, wait_for  # noqa: E402
 
 X, Y, SUM = "1,5", "2,25", "3.75"
-PROTOCOL_LINE = re.compile(r"^\[ *[0-9.]*\] ")  # a line of WAYLAND_DEBUG's trace
+# A line of WAYLAND_DEBUG's trace: "[1234567.890] ", or "[19:00:20.190336] " in newer libwayland.
+PROTOCOL_LINE = re.compile(r"^\[ *[0-9:.]+\] ")
 # libwayland writes an object as interface@id, or interface#id from 1.23 on.
 APP_ID = re.compile(r'xdg_toplevel[@#][0-9]+\.set_app_id\("([^"]*)"\)')
 ATTACH = re.compile(r"wl_surface[@#][0-9]+\.attach\(")

@@ -30,7 +30,8 @@ visible_titles() {
 trial() {
   local name=$1 status=$2 line=$3
   shift 3
-  env -i XDG_RUNTIME_DIR="$work/runtime" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" \
+  # The UTF-8 locale of a user's session: given none, Qt 6.8 and later warn.
+  env -i LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" DISPLAY="$DISPLAY" XAUTHORITY="${XAUTHORITY:-}" \
     "$program" -platform xcb 2>"$work/err" &
   pid=$!
   local window

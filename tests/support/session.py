@@ -128,6 +128,11 @@ class Session:
                            if name in self.env})
         if "DISPLAY" not in self.env:
             os.environ.pop("DISPLAY", None)
+        # pyatspi reaches the program over the accessibility bus alone. From
+        # at-spi2-core 2.5x it first asks each application for a bus of its own
+        # (GetApplicationBusAddress), which Qt does not offer: Qt 6.11 warns
+        # of the unknown call, and pyatspi stays on the bus all the same.
+        os.environ["ATSPI_DISABLE_P2P"] = "1"
 
     def start(self, name, argv, env=None, **kwargs):
         try:
@@ -200,7 +205,9 @@ class Session:
                                          Gio.DBusCallFlags.NO_AUTO_START, 1000, None)
             return reply.unpack()[0]
 
-        launcher = self.start("the accessibility bus", [LAUNCHER, "--launch-immediately", "--a11y=1"],
+        # No --a11y=1: at-spi2-core 2.62 refuses the option. The programs under
+        # test are told to be accessible by QT_LINUX_ACCESSIBILITY_ALWAYS_ON.
+        launcher = self.start("the accessibility bus", [LAUNCHER, "--launch-immediately"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         session = Gio.DBusConnection.new_for_address_sync(self.env["DBUS_SESSION_BUS_ADDRESS"], flags, None, None)
         try:

@@ -33,8 +33,8 @@ check() {
     fail "$name: $(wc -l <"$work/err") lines on standard error, expected $lines: $(cat "$work/err")"
   fi
   # Whatever came from the command line or from Qt, nothing reaches the
-  # terminal that it would act on: no control character but the line's end.
-  if tr -d '\n' <"$work/err" | LC_ALL=C grep -q '[[:cntrl:]]'; then
+  # terminal that it would act on: no control character but line ends and tabs.
+  if tr -d '\n\t' <"$work/err" | LC_ALL=C grep -q '[[:cntrl:]]'; then
     fail "$name: a control character on standard error: $(od -c "$work/err" | head -n 3)"
   fi
 }
@@ -63,6 +63,8 @@ check "Qt's options need their own spelling" 2 '' 'неизвестный пар
 check "terminal escapes and a new line" 2 '' '^zorvandik: лишний аргумент «\\e\[2J\\nx»' 1 -- "$program" $'\e[2J\nx'
 check "a title sequence and a bell" 2 '' '«\\e\]0;pwned\\a\\e\[2J\\nsecond line»' 1 -- "$program" $'\e]0;pwned\a\e[2J\nsecond line'
 check "invalid UTF-8, C1 and bidirectional controls" 2 '' '«\\xFF\\xC3\(\\u009B\\u202Eабв\\\\»' 1 -- "$program" $'\xff\xc3(\xc2\x9b\xe2\x80\xaeабв\\'
+check "Qt's own warning repeats an argument" 124 '' "invalid style override '\\\\e\\[2Jx'" - -- \
+  "$run" "$program" -platform offscreen -style $'\e[2Jx'
 long=$(printf 'z%.0s' $(seq 131000))
 check "a long argument"     2 '' '^zorvandik: лишний аргумент «z{79}…»; список параметров' 1 -- "$program" "$long"
 

@@ -15,6 +15,7 @@
 #include <QRawFont>
 #include <QTest>
 
+#include "window/graphical_button.h"
 #include "window/qt_text.h"
 #include "window/readable_text.h"
 
@@ -37,6 +38,40 @@ QRgb inkOn(const QImage& image, const QRect& area, QRgb background) {
         }
     }
     return ink;
+}
+
+// How much a text darkens its background: the sum over the area of each
+// pixel's darkening, in pixels of full black.
+double inkCoverage(const QImage& image, const QRect& area, QRgb background) {
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) sum += std::max(0, qGray(background) - qGray(image.pixel(x, y)));
+    }
+    return sum / qGray(background);
+}
+
+// A control's text as drawn: the ink inside a button's border, or inside a
+// text box's frame, on its face.
+double textInk(QWidget* widget, QRgb face) {
+    const QImage image = widget->grab().toImage();
+    return inkCoverage(image, image.rect().adjusted(2, 2, -3, -3), face);
+}
+
+// The rows inside a text box's frame (the outermost pixel) that hold its
+// text's ink: from the first to the last with a pixel that stands out from the field.
+QList<int> inkRows(QWidget* edit) {
+    const QImage image = edit->grab().toImage();
+    const QRgb base = edit->palette().color(QPalette::Base).rgb();
+    QList<int> rows;
+    for (int y = 1; y < image.height() - 1; ++y) {
+        for (int x = 1; x < image.width() - 1; ++x) {
+            if (contrastRatio(image.pixel(x, y), base) < 2) continue;
+            if (rows.isEmpty()) rows << y;
+            while (rows.back() < y) rows << rows.back() + 1;
+            break;
+        }
+    }
+    return rows;
 }
 
 // Where a caption drawn on its button is cut: its strokes reach the edge of
@@ -80,6 +115,7 @@ class ThemesAndFontsTest : public testing_support::WindowTestCase {
 private Q_SLOTS:
     void captionsFitInTheirStandInFont();
     void captionsFitInDejaVuAlone();
+    void boldTextsAreDrawnBoldOnce();
     void contrastIsTheGuidelinesRatio();
     void themeKeepsTheLookAndTheTextReadable_data();
     void themeKeepsTheLookAndTheTextReadable();
@@ -104,9 +140,40 @@ void ThemesAndFontsTest::captionsFitInTheirStandInFont() {
         const QFontMetrics metrics(widget->font());
         QVERIFY2(metrics.horizontalAdvance(text) <= room,
                  qPrintable(QStringLiteral("%1: %2 of %3 pixels").arg(context).arg(metrics.horizontalAdvance(text)).arg(room)));
-        QVERIFY2(metrics.tightBoundingRect(text).height() <= widget->height() - 4, qPrintable(context));
+        // Its strokes as drawn, a text box's inside the frame (the glyphs' own
+        // bounds vary with the FreeType version's hinting; the window draws
+        // the stand-in's texts as outlines).
+        if (expected.kind == Kind::TextBox) QVERIFY2(inkRows(widget).size() <= widget->height() - 4, qPrintable(context));
+        else QVERIFY2(metrics.tightBoundingRect(text).height() <= widget->height() - 4, qPrintable(context));
         // As drawn: whole, at the listed size.
         if (expected.kind == Kind::Button) QVERIFY2(captionCut(widget, expected.back).isEmpty(), qPrintable(context + captionCut(widget, expected.back)));
+    }
+}
+
+void ThemesAndFontsTest::boldTextsAreDrawnBoldOnce() {
+    // The stand-in face has no bold: the window draws the bold itself, as
+    // every Qt would otherwise draw it its own way (or not at all). Each text
+    // against the same text drawn in the regular weight by a control of the
+    // same kind and size: the bold ones darker by about the stroke, neither
+    // as light as the regular (bold lost) nor twice emboldened (Qt's bold and
+    // the window's); the regular one ("очистить") as the regular.
+    control("Text1")->setFocus();  // no focus rectangle on a button, no text cursor in a heading
+    for (const ExpectedControl& expected : kExpected) {
+        if (expected.points == 0) continue;
+        QWidget* widget = control(expected.name);
+        const QString text = window::toQString(expected.text);
+        QFont regular = widget->font();
+        regular.setBold(false);
+        std::unique_ptr<QWidget> reference;
+        if (expected.kind == Kind::Button) reference = std::make_unique<window::GraphicalButton>(text, QColor(expected.back), nullptr);
+        else reference = std::make_unique<QLineEdit>(text);
+        reference->setFont(regular);
+        reference->resize(widget->size());
+        const QRgb face = expected.kind == Kind::Button ? expected.back : widget->palette().color(QPalette::Base).rgb();
+        const double ratio = textInk(widget, face) / textInk(reference.get(), face);
+        const QString context = QStringLiteral("%1: %2 times the regular's ink").arg(QString::fromUtf8(expected.name)).arg(ratio);
+        if (expected.bold) QVERIFY2(ratio > 1.3 && ratio < 2.3, qPrintable(context));
+        else QVERIFY2(std::abs(ratio - 1) < 0.02, qPrintable(context));
     }
 }
 

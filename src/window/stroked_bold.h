@@ -1,0 +1,43 @@
+// Bold captions and headings where the font has no bold face of its own, drawn
+// the same way whatever Qt draws text with: the regular face's outlines, filled
+// and stroked with a pen of a twenty-fourth of the em (as much as FreeType's
+// emboldening adds). Qt's own emboldening differs between its versions (6.4
+// and 6.8 leave the stand-in face regular, 6.11 thickens it), so the window
+// turns it off and draws the bold itself.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class QLineEdit;
+class QPainter;
+
+namespace window {
+
+// Turns Qt's emboldening off for the process; before the first bold font is drawn.
+void turnOffQtBoldSynthesis();
+
+// What a font is drawn with: the face (the bold one where there is one) and
+// the width of the pen that emboldens the face's outlines (0 for none).
+struct DrawnFont {
+    QFont face;
+    qreal stroke = 0;
+};
+
+DrawnFont drawnFont(const QFont& font);
+
+// The text's strokes as drawn from the origin on its baseline.
+QRectF drawnInk(const DrawnFont& font, const QString& text);
+
+// Draws the text from the origin on its baseline, in the colour.
+void drawText(QPainter& painter, const QPointF& origin, const DrawnFont& font, const QString& text,
+              const QColor& colour);
+
+// A text box whose font is bold without a bold face has its text stroked by
+// the same pen, in its text colour; again after its text or palette changes.
+void strokeBoldText(QLineEdit& edit);
+
+}  // namespace window
