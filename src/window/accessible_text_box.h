@@ -5,7 +5,6 @@
 
 #include <QAccessibleWidget>
 
-
 namespace window {
 
 class TextBox;
