@@ -16,13 +16,15 @@ namespace window {
 // text around the cursor; the text itself, its editing and what the
 // commands read stay Qt's line edit's, whole and exact. A paste from the
 // keyboard beyond that length is put in at once, rather than character by
-// character into an undo history (see undo_limit.h).
+// character into an undo history (see undo_limit.h). When a long text gives
+// way to a short one ("очистить", a result), the memory its layout took is
+// handed back to the system, which the C library would otherwise keep.
 //
 // Without Q_OBJECT on purpose: it is a QLineEdit to Qt, to assistive
 // technology and to qobject_cast.
 class TextBox final : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit TextBox(QWidget* parent = nullptr);
 
     static constexpr qsizetype kLongText = 20'000;
 
@@ -40,6 +42,7 @@ private:
     int positionAt(const QPoint& point) const;
 
     int dragAnchor_ = -1;
+    bool heldLong_ = false;
 };
 
 }  // namespace window
