@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <QClipboard>
 #include <QFocusEvent>
@@ -13,6 +14,10 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "window/selection_news.h"
 
@@ -27,6 +32,19 @@ constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
 
 }  // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        const bool wasLong = std::exchange(heldLong_, now.size() > kLongText);
+#if defined(__GLIBC__)
+        // glibc keeps freed memory amid the heap for the process; a long
+        // text's layout leaves megabytes of it.
+        if (wasLong && !heldLong_) malloc_trim(0);
+#else
+        static_cast<void>(wasLong);
+#endif
+    });
+}
 
 struct TextBox::Shown {
     qsizetype from = 0;                    // where the laid-out part starts in the text

@@ -17,7 +17,9 @@ namespace window {
 // text around the cursor; the text itself, its editing and what the
 // commands read stay Qt's line edit's, whole and exact. A paste from the
 // keyboard beyond that length is put in at once, rather than character by
-// character into an undo history (see undo_limit.h).
+// character into an undo history (see undo_limit.h). When a long text gives
+// way to a short one ("очистить", a result), the memory its layout took is
+// handed back to the system, which the C library would otherwise keep.
 //
 // Reached by Tab or Shift+Tab, a line edit selects its text, and leaving it
 // clears the selection. Qt tells assistive technology of the new selection
@@ -33,7 +35,7 @@ namespace window {
 // technology and to qobject_cast.
 class TextBox final : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit TextBox(QWidget* parent = nullptr);
 
     static constexpr qsizetype kLongText = 20'000;
 
@@ -57,6 +59,7 @@ private:
     int positionAt(const QPoint& point) const;
 
     int dragAnchor_ = -1;
+    bool heldLong_ = false;
 };
 
 }  // namespace window
