@@ -36,6 +36,8 @@ struct CommandRow {
     // "Квадратный корень" where the button shows "sqr".
     std::u16string_view spokenName;
     // What it computes, in words: its accessible description and its tooltip.
+    // Both are read aloud: words and commas, no colon, quotes or brackets,
+    // which a screen reader reads out as words.
     std::u16string_view description;
     CommandKind kind;
     Command run;

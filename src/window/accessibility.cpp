@@ -1,7 +1,10 @@
 #include "window/accessibility.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
+#include <variant>
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -15,15 +18,22 @@
 
 #include "core/command_table.h"
 #include "core/fields.h"
+#include "window/accessible_text_box.h"
+#include "window/control_table.h"
 #include "window/form1.h"
 #include "window/picture_box.h"
 #include "window/qt_text.h"
+#include "window/result_announcement.h"
+#include "window/text_box.h"
 
 namespace window {
 namespace {
 
 // The three number fields, by their roles. (The buttons' texts are in the
-// command table; the picture's and the headings' follow.)
+// command table; the picture's and the headings' follow.) Every text here is
+// read aloud, so it is words and commas only: at a screen reader's usual
+// punctuation level a colon, a semicolon, quotes and brackets are read out
+// as words ("двоеточие", "левая кавычка ёлочка").
 struct DescribedField {
     core::Field field;
     std::u16string_view name;
@@ -31,18 +41,18 @@ struct DescribedField {
 };
 
 constexpr std::array<DescribedField, 3> kDescribedFields{{
-    {core::Field::X, u"Число X", u"Первое число: с ним считают все кнопки"},
-    {core::Field::Y, u"Число Y", u"Второе число: для сложения, вычитания, умножения и деления"},
+    {core::Field::X, u"Число X", u"Первое число, с ним считают все кнопки"},
+    {core::Field::Y, u"Число Y", u"Второе число для сложения, вычитания, умножения и деления"},
     {core::Field::Result, u"Результат", u"Сюда кнопки пишут результат"},
 }};
 
 constexpr std::u16string_view kPictureName = u"Рисунок";
 constexpr std::u16string_view kPictureDescription =
-    u"Лысый человек в круглых очках читает раскрытую красную книгу; на голове у него сидит зелёный червячок";
+    u"Лысый человек в круглых очках читает раскрытую красную книгу, а на голове у него сидит зелёный червячок";
 
-// The two heading fields and the buttons under each, in the order in which
-// they stand there, left to right or top down. A heading stays an ordinary
-// text box: its name says what it heads, its description which buttons.
+// The two heading fields and the buttons under each. A heading stays an
+// ordinary text box: its name says what it heads, its description which
+// buttons, in the order in which Tab reaches them.
 struct Heading {
     core::Field field;
     std::u16string_view name;
@@ -51,18 +61,31 @@ struct Heading {
 };
 
 constexpr std::array<Heading, 2> kHeadings{{
-    {core::Field::TrigonometryHeading, u"Заголовок: тригонометрические функции",
+    {core::Field::TrigonometryHeading, u"Заголовок тригонометрических функций",
      {core::CommandId::TangentX, core::CommandId::SineX, core::CommandId::CosineX}, 3},
-    {core::Field::ConversionHeading, u"Заголовок: перевод чисел",
+    {core::Field::ConversionHeading, u"Заголовок перевода чисел",
      {core::CommandId::DecimalToHex, core::CommandId::DecimalToOct, core::CommandId::HexToDecimal, core::CommandId::OctToDecimal}, 4},
 }};
 
-// "Над кнопками «Тангенс», «Синус» и «Косинус». …"
+// Whether the heading stands over the button of this control row.
+bool headsButton(const Heading& heading, const ControlRow& row) {
+    const auto* command = std::get_if<core::CommandId>(&row.subject);
+    const auto end = heading.buttons.begin() + std::ptrdiff_t(heading.buttonCount);
+    return command && std::find(heading.buttons.begin(), end, *command) != end;
+}
+
+// "Над кнопками Синус, Косинус и Тангенс. …": the buttons' spoken names in
+// the order in which Tab reaches them, taken from the control table.
 QString headingDescription(const Heading& heading) {
     QStringList names;
-    for (std::size_t i = 0; i < heading.buttonCount; ++i) {
-        names << QStringLiteral("«%1»").arg(toQString(core::commandRow(heading.buttons[i]).spokenName));
+    for (int tab = 0; tab < int(kControls.size()); ++tab) {
+        for (const ControlRow& row : kControls) {
+            if (row.tabIndex == tab && headsButton(heading, row)) {
+                names << toQString(core::commandRow(std::get<core::CommandId>(row.subject)).spokenName);
+            }
+        }
     }
+    if (names.size() != qsizetype(heading.buttonCount)) qFatal("window: a heading names a button that Tab does not reach");
     const QString last = names.takeLast();
     return QStringLiteral("Над кнопками %1 и %2. Текст заголовка ни на что не влияет.").arg(names.join(u", "), last);
 }
@@ -77,13 +100,19 @@ public:
     }
 };
 
-// Qt gives a widget without a class of its own the role of a filler; the two
-// that stand for something else get theirs here. The application gets its title.
+// Qt gives a widget without a class of its own the role of a filler; the
+// three that stand for something else get theirs here. The application gets
+// its title, and the text boxes an interface of their own (accessible_text_box.h).
 QAccessibleInterface* roleOf(const QString& className, QObject* object) {
     if (object == QCoreApplication::instance()) return new TitledApplication;
+    if (className == QLatin1String("QLineEdit")) {
+        if (auto* box = dynamic_cast<TextBox*>(object)) return new AccessibleTextBox(box);
+        return nullptr;
+    }
     if (className != QLatin1String("QWidget")) return nullptr;
     if (auto* form = dynamic_cast<Form1*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* picture = dynamic_cast<PictureBox*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
+    if (auto* notice = dynamic_cast<ResultNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
     return nullptr;
 }
 
@@ -131,16 +160,6 @@ void nameMessageBoxIcon(QMessageBox& box) {
         case QMessageBox::Critical: icon->setAccessibleName(QStringLiteral("Ошибка")); break;
         default: break;  // no icon: the label is hidden
     }
-}
-
-void announceResult([[maybe_unused]] QLineEdit& result) {
-    // Qt 6.4 has no announcement for assistive technology: there the result
-    // field's own text-changed event, sent by setText, is all that tells of it.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (!QAccessible::isActive() || result.text().isEmpty()) return;
-    QAccessibleAnnouncementEvent event(&result, QStringLiteral("%1: %2").arg(result.accessibleName(), result.text()));
-    QAccessible::updateAccessibility(&event);
-#endif
 }
 
 }  // namespace window

@@ -1,12 +1,12 @@
 // What assistive technology learns of the window: a name and a description
-// for every control, the window as a frame and the picture as an image, and
-// the word that a new result has come.
+// for every control, the window as a frame, the picture as an image, the text
+// boxes' texts whole (accessible_text_box.h). The word that a new result has
+// come is result_announcement.h.
 #pragma once
 
 #include "core/command_table.h"
 #include "core/fields.h"
 
-class QLineEdit;
 class QMessageBox;
 class QWidget;
 
@@ -26,9 +26,5 @@ void describePicture(QWidget& picture);
 // Names the icon of a message box by what it means ("Предупреждение"), where
 // Qt leaves it an unnamed image.
 void nameMessageBoxIcon(QMessageBox& box);
-
-// Tells assistive technology that a command has written the result field,
-// where the Qt in use can say so beyond the field's own text-changed event.
-void announceResult(QLineEdit& result);
 
 }  // namespace window

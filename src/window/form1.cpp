@@ -26,6 +26,7 @@
 #include "window/picture_render.h"
 #include "window/qt_text.h"
 #include "window/readable_text.h"
+#include "window/result_announcement.h"
 #include "window/stroked_bold.h"
 #include "window/text_box.h"
 #include "window/text_fitting.h"

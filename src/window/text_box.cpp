@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "window/selection_news.h"
 
 namespace window {
 namespace {
@@ -23,6 +32,19 @@ constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
 
 }  // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        const bool wasLong = std::exchange(heldLong_, now.size() > kLongText);
+#if defined(__GLIBC__)
+        // glibc keeps freed memory amid the heap for the process; a long
+        // text's layout leaves megabytes of it.
+        if (wasLong && !heldLong_) malloc_trim(0);
+#else
+        static_cast<void>(wasLong);
+#endif
+    });
+}
 
 struct TextBox::Shown {
     qsizetype from = 0;                    // where the laid-out part starts in the text
@@ -114,6 +136,28 @@ int TextBox::positionAt(const QPoint& point) const {
     const Shown shown = shownPart();
     const QTextLine line = shown.layout->lineAt(0);
     return int(shown.from) + line.xToCursor(point.x() - shown.origin.x());
+}
+
+int TextBox::positionNear(const QPoint& point) const {
+    if (isLong()) return positionAt(point);
+    // QLineEdit's cursorPositionAt() changes nothing, though it is not const.
+    return const_cast<TextBox*>(this)->cursorPositionAt(point);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    bool selected = false;
+    {
+        SelectionNewsHeld held(*this);
+        QLineEdit::focusInEvent(event);
+        selected = held.heard();
+    }
+    // Qt tells of the focus once this event has been handled.
+    if (selected) QMetaObject::invokeMethod(this, [this] { tellSelection(*this); }, Qt::QueuedConnection);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    SelectionNewsHeld held(*this);
+    QLineEdit::focusOutEvent(event);
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

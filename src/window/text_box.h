@@ -1,5 +1,6 @@
 // The window's text box: Qt's line edit, which paints a text of any length
-// without stopping the window.
+// without stopping the window, and tells assistive technology of the focus
+// before the selection that the focus makes.
 #pragma once
 
 #include <QLineEdit>
@@ -16,15 +17,31 @@ namespace window {
 // text around the cursor; the text itself, its editing and what the
 // commands read stay Qt's line edit's, whole and exact. A paste from the
 // keyboard beyond that length is put in at once, rather than character by
-// character into an undo history (see undo_limit.h).
+// character into an undo history (see undo_limit.h). When a long text gives
+// way to a short one ("очистить", a result), the memory its layout took is
+// handed back to the system, which the C library would otherwise keep.
+//
+// Reached by Tab or Shift+Tab, a line edit selects its text, and leaving it
+// clears the selection. Qt tells assistive technology of the new selection
+// before it tells of the focus, so a screen reader speaks the text and
+// "выделен" for a box not yet reached, then again with the focus; and it
+// says "Текст не выделен" for the box the user leaves, over the next
+// control's name. A TextBox tells of the selection that the focus makes
+// after the focus, and not of the one cleared as the focus leaves: the user
+// did not unselect anything, and a screen reader asks for the selection
+// again when it comes back.
 //
 // Without Q_OBJECT on purpose: it is a QLineEdit to Qt, to assistive
 // technology and to qobject_cast.
 class TextBox final : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit TextBox(QWidget* parent = nullptr);
 
     static constexpr qsizetype kLongText = 20'000;
+
+    // The cursor position nearest to a point, in the box's coordinates, as
+    // the box is painted.
+    int positionNear(const QPoint& point) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +49,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct Shown;  // the part of the text that is painted, and where
@@ -40,6 +59,7 @@ private:
     int positionAt(const QPoint& point) const;
 
     int dragAnchor_ = -1;
+    bool heldLong_ = false;
 };
 
 }  // namespace window

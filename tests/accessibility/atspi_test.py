@@ -11,7 +11,9 @@ moves the focus through Component and presses Enter as a key on the X server.
     atspi_test.py PROGRAM [--announces]
 
 --announces: the program's Qt announces each new result (Qt 6.8 and later),
-which the test then hears too. Any line of the program's output that starts
+which the test then hears; without it, the program tells of each new result
+with a notification that comes into view (Qt 6.4), which the test hears
+instead. Any line of the program's output that starts
 with "qt.accessibility" (Qt's warnings about what it tells assistive
 technology) fails the test. Roles are compared by value: their names differ
 between AT-SPI versions ("push button" became "button").
@@ -52,10 +54,12 @@ class ScreenReader:
         self.pid = program.pid
         self.result_events = []
         self.announces = announces
-        self.announcements = []
+        self.announcements = []  # or the notifications that came into view
         pyatspi.Registry.registerEventListener(self._on_text_inserted, "object:text-changed:insert")
         if announces:
             pyatspi.Registry.registerEventListener(self._on_announcement, "object:announcement")
+        else:
+            pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
 
     def _on_text_inserted(self, event):
         try:
@@ -66,6 +70,13 @@ class ScreenReader:
 
     def _on_announcement(self, event):
         self.announcements.append(str(event.any_data))
+
+    def _on_showing(self, event):
+        try:
+            if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
+                self.announcements.append(event.source.name)
+        except Exception:  # the source may be gone
+            pass
 
     def pump(self):
         while self.context.iteration(False):
@@ -142,9 +153,9 @@ def run_checks(reader, display):
     reader.press(by_name[PLUS])
     expect_result("5", f"«{PLUS}»")
     reader.wait_for("the result field's text-changed event with «5»", lambda: "5" in reader.result_events)
-    if reader.announces:
-        reader.wait_for("the announcement «Результат: 5»", lambda: "Результат: 5" in reader.announcements)
-        print(f"atspi_test: announced after «{PLUS}»: {reader.announcements}")
+    how = "announcement" if reader.announces else "notification"
+    reader.wait_for(f"the {how} «Результат 5»", lambda: "Результат 5" in reader.announcements)
+    print(f"atspi_test: {how} after «{PLUS}»: {reader.announcements}")
 
     # X/Y with Y = 0: the warning box read and answered, the result as it was.
     set_operands("2", "0")

@@ -3,11 +3,13 @@
 #include <iterator>
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QSet>
 #include <QStringList>
 #include <QTest>
 
 #include "window/picture_box.h"
+#include "window/text_box.h"
 #include "window/qt_text.h"
 
 #include "support/window_driving.h"
@@ -24,6 +26,9 @@ private Q_SLOTS:
     void wordsSayWhatEachControlIs();
     void headingsNameTheButtonsUnderThem_data();
     void headingsNameTheButtonsUnderThem();
+    void spokenTextsAreWords();
+    void textBoxTextIsOneRun();
+    void textBoxCharactersLieLeftToRight();
 
 private:
     QAccessibleInterface* accessible(const QString& key) { return QAccessible::queryAccessibleInterface(control(key)); }
@@ -121,14 +126,14 @@ void AccessibilityTest::wordsSayWhatEachControlIs() {
 }
 
 // A heading's description names the buttons under it as the buttons' own
-// names say, in the order in which they stand.
+// names say, in the order in which Tab reaches them.
 void AccessibilityTest::headingsNameTheButtonsUnderThem_data() {
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QStringList>("buttons");
-    QTest::newRow("trigonometry") << QStringLiteral("Text4") << QStringList{QStringLiteral("tg"), QStringLiteral("Sin"), QStringLiteral("Cos")};
+    QTest::newRow("trigonometry") << QStringLiteral("Text4") << QStringList{QStringLiteral("Sin"), QStringLiteral("Cos"), QStringLiteral("tg")};
     QTest::newRow("conversion") << QStringLiteral("Text5")
-                                << QStringList{QStringLiteral("Dec-Hex"), QStringLiteral("Dec-Oct"), QStringLiteral("Hex-Dec"),
-                                               QStringLiteral("Oct-Dec")};
+                                << QStringList{QStringLiteral("Oct-Dec"), QStringLiteral("Hex-Dec"), QStringLiteral("Dec-Oct"),
+                                               QStringLiteral("Dec-Hex")};
 }
 
 void AccessibilityTest::headingsNameTheButtonsUnderThem() {
@@ -137,11 +142,80 @@ void AccessibilityTest::headingsNameTheButtonsUnderThem() {
     const QString description = accessible(heading)->text(QAccessible::Description);
     qsizetype from = 0;
     for (const QString& button : buttons) {
-        const QString spoken = QStringLiteral("«%1»").arg(accessible(button)->text(QAccessible::Name));
+        const QString spoken = accessible(button)->text(QAccessible::Name);
         const qsizetype at = description.indexOf(spoken, from);
         QVERIFY2(at >= from, qPrintable(QStringLiteral("%1 in «%2»").arg(spoken, description)));
         from = at + spoken.size();
     }
+}
+
+// What a screen reader reads aloud of the controls is words: at its usual
+// punctuation level it reads a colon, a semicolon, quotes and brackets out as
+// words ("двоеточие", "левая кавычка ёлочка").
+void AccessibilityTest::spokenTextsAreWords() {
+    const QString readOut = QStringLiteral(":;\"«»„“()[]{}");
+    for (const ExpectedControl& expected : kExpected) {
+        QAccessibleInterface* iface = accessible(QString::fromUtf8(expected.name));
+        for (const QString& text : {iface->text(QAccessible::Name), iface->text(QAccessible::Description)}) {
+            for (QChar sign : readOut) QVERIFY2(!text.contains(sign), qPrintable(QString::fromUtf8(expected.name) + QStringLiteral(": ") + text));
+        }
+    }
+}
+
+// A text box's text is one run of attributes, whatever offset is asked: a
+// screen reader joins the runs into what it speaks, and runs of no length
+// (Qt's own answer) cost it the last character.
+void AccessibilityTest::textBoxTextIsOneRun() {
+    const QString texts[] = {QStringLiteral("1,33333333333333"), QStringLiteral("7"), QString()};
+    for (const char* box : {"Text1", "Text3", "Text4"}) {
+        for (const QString& text : texts) {
+            auto* edit = qobject_cast<QLineEdit*>(control(QString::fromLatin1(box)));
+            edit->setText(text);
+            QAccessibleTextInterface* textInterface = accessible(QString::fromLatin1(box))->textInterface();
+            QVERIFY(textInterface);
+            const int count = textInterface->characterCount();
+            QCOMPARE(count, int(text.size()));
+            for (int offset = 0; offset <= count; ++offset) {
+                int start = -2, end = -2;
+                QCOMPARE(textInterface->attributes(offset, &start, &end), QString());
+                QCOMPARE(start, 0);
+                QCOMPARE(end, count);
+            }
+            int start = 0, end = 0;
+            textInterface->attributes(count + 1, &start, &end);
+            QCOMPARE(start, -1);
+            QCOMPARE(end, -1);
+        }
+    }
+}
+
+// Where a screen reader is told each character lies: one after the other
+// within the box, and the offset at a character's middle is next to it.
+void AccessibilityTest::textBoxCharactersLieLeftToRight() {
+    auto* edit = qobject_cast<QLineEdit*>(control(QStringLiteral("Text3")));
+    edit->setText(QStringLiteral("1,33333333333333"));
+    QAccessibleTextInterface* text = accessible(QStringLiteral("Text3"))->textInterface();
+    const QRect box(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    QRect previous;
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        const QRect rect = text->characterRect(offset);
+        const QString context = QStringLiteral("character %1 at %2,%3 %4×%5").arg(offset).arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+        QVERIFY2(rect.width() > 0 && rect.height() > 0 && box.contains(rect.center()), qPrintable(context));
+        if (offset > 0) QVERIFY2(rect.left() >= previous.right() - 1 && rect.left() <= previous.right() + 2, qPrintable(context));
+        const int atMiddle = text->offsetAtPoint(rect.center());
+        QVERIFY2(atMiddle == offset || atMiddle == offset + 1, qPrintable(context + QStringLiteral(": offset %1").arg(atMiddle)));
+        previous = rect;
+    }
+    QCOMPARE(text->characterRect(text->characterCount()), QRect());
+
+    // A long text is laid out only around its cursor (text_box.h): the
+    // characters there have their places, those far off none.
+    const int length = int(window::TextBox::kLongText) * 2;
+    edit->setText(QString(length, QLatin1Char('5')));
+    edit->setCursorPosition(length);
+    const QRect last = text->characterRect(length - 1);
+    QVERIFY2(last.width() > 0 && box.contains(last.center()), qPrintable(QStringLiteral("%1,%2").arg(last.x()).arg(last.y())));
+    QCOMPARE(text->characterRect(0), QRect());
 }
 
 int main(int argc, char* argv[]) { return testing_support::runWindowTests<AccessibilityTest>(argc, argv); }

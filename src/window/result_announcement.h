@@ -1,0 +1,30 @@
+// The word to assistive technology that a command has written a result: a
+// screen reader says "Результат 7" after a press, while the focus stays on
+// the button.
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+
+namespace window {
+
+// Says the result field's new text ("Результат 7") to assistive technology.
+// Qt 6.8 and later send it as an announcement. Qt 6.4 has none, and a screen
+// reader says nothing of a text that changes away from the focus (Orca: "not
+// being presented due to lack of cause"); what it does present wherever the
+// focus is, is a notification coming into view. There the result field holds
+// a ResultNotice, shown anew with each result.
+void announceResult(QLineEdit& result);
+
+// An invisible child of the result field (no size, no focus) that assistive
+// technology knows as a notification named after the latest result.
+class ResultNotice final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ResultNotice(QLineEdit& result);
+    void tell(const QString& words);
+};
+
+}  // namespace window

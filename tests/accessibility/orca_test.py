@@ -1,0 +1,403 @@
+#!/usr/bin/python3
+"""What a blind user hears: the calculator with the Orca screen reader.
+
+Runs the real Orca in a private desktop: an X server, session bus and
+accessibility bus of its own (tests/support/session.py), the openbox window
+manager so that the window takes the focus as on a desktop, speech-dispatcher
+with espeak-ng writing its sound into a file (there is no sound card), and
+Orca itself through orca_launcher.py, under a process name of its own and
+limited to this session. Everything lives under a scratch HOME: Orca's and
+speech-dispatcher's settings and logs, so nothing of the user's is read or
+changed. Orca runs in Russian, as the program's user would have it.
+
+The test then works the program from the keyboard (xdotool) and checks what
+Orca says, from the lines "SPEECH OUTPUT: '…'" of its debug log:
+
+- Enter on "X плюс Y" and on "X разделить на Y" speaks the result, with no
+  key after it;
+- landing on a field speaks its whole text, the headings' included, and says
+  "выделен" once, never "не выделен";
+- no utterance of our own names and descriptions holds a colon, semicolon,
+  quote or bracket, which the synthesizer reads out as a word ("двоеточие");
+  the message boxes' texts are the program's and are left out of that;
+- a failed press (X/Y by zero) speaks the warning box: its title and text.
+
+    orca_test.py PROGRAM
+
+Every tool it needs is checked first; a missing one fails the test, naming
+the Debian package. Run it with Debian's /usr/bin/python3, which has pyatspi
+and speechd. ZORVANDIK_ORCA_VERBOSE=1 prints every utterance as it is heard;
+ZORVANDIK_ORCA_KEEP=1 keeps the scratch directory (Orca's debug log, the
+speech-dispatcher logs and the sound) and prints where it is.
+"""
+
+import importlib.util
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import uuid
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from session import Failure, Session, wait_for  # noqa: E402
+
+LAUNCHER = os.path.join(HERE, "orca_launcher.py")
+START_TIMEOUT = 120  # seconds: Orca, speech and the program on busy shared cores
+SPEECH_TIMEOUT = 30  # for what a key makes Orca say
+PRESS_LIMIT = 10  # seconds from Enter to the spoken result, no key between
+QUIET = 1.0  # seconds without a new utterance that end what a key made Orca say
+QUIET_MOVE = 0.3  # the same where nothing is counted: onto a button, the echo of a key
+LOCALE = "ru_RU.UTF-8"
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\})?$")
+
+# What the test needs, and the Debian package that brings each.
+PROGRAMS = {"Xvfb": "xvfb", "dbus-daemon": "dbus-daemon", "openbox": "openbox", "xdotool": "xdotool",
+            "xprop": "x11-utils", "speech-dispatcher": "speech-dispatcher", "orca": "orca"}
+FILES = {"/usr/bin/orca": "orca",
+         "/usr/libexec/at-spi-bus-launcher": "at-spi2-core",
+         "/etc/speech-dispatcher/modules/espeak-ng.conf": "speech-dispatcher-espeak-ng"}
+SPEECH_MODULE = "sd_espeak-ng"  # speech-dispatcher-espeak-ng, in speech-dispatcher's module folder
+MODULES = {"pyatspi": "python3-pyatspi", "speechd": "python3-speechd", "orca": "orca"}
+
+# The box texts: the program's own words, punctuation and all.
+BOX_TEXTS = ("Двоечник!!!На ноль делить нельзя!", "Вы покидаете меня?:-(")
+READ_OUT = set(':;"«»„“()[]{}')  # what espeak-ng reads out as words at Orca's usual punctuation level
+SELECTED = re.compile(r"(?<!не )\bвыделен\w*", re.IGNORECASE)
+UNSELECTED = re.compile(r"\bне выделен\w*", re.IGNORECASE)
+
+
+def missing_packages():
+    missing = [package for program, package in PROGRAMS.items() if not shutil.which(program)]
+    missing += [package for path, package in FILES.items() if not os.path.exists(path)]
+    modules = [path for path in ("/usr/lib/x86_64-linux-gnu/speech-dispatcher-modules",
+                                 "/usr/lib/speech-dispatcher-modules", "/usr/libexec/speech-dispatcher-modules")
+               if os.path.exists(os.path.join(path, SPEECH_MODULE))]
+    if not modules:
+        missing.append("speech-dispatcher-espeak-ng")
+    missing += [package for module, package in MODULES.items() if importlib.util.find_spec(module) is None]
+    if not any(name.lower().replace("-", "") in ("ru_ru.utf8",) for name in locales()):
+        missing.append(f"locales (with {LOCALE} generated)")
+    return sorted(set(missing))
+
+
+def locales():
+    try:
+        return subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    except OSError:
+        return []
+
+
+class SpeechLog:
+    """What Orca says, read from its debug log as it is written."""
+
+    def __init__(self, path, orca):
+        self.path = path
+        self.watched = [("Orca", orca)]  # whose end fails any wait
+        self.spoken = []  # every utterance so far
+        self.times = []  # when each was read
+        self._offset = 0
+        self._partial = b""
+        self.verbose = bool(os.environ.get("ZORVANDIK_ORCA_VERBOSE"))
+
+    def _read(self):
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(self._offset)
+                data = log.read()
+        except FileNotFoundError:
+            return
+        self._offset += len(data)
+        lines = (self._partial + data).split(b"\n")
+        self._partial = lines.pop()
+        for line in lines:
+            found = SPOKEN.search(line.decode(errors="replace").rstrip())
+            if found:
+                self.spoken.append(found.group(1).strip())
+                self.times.append(time.monotonic())
+                if self.verbose:
+                    print(f"orca_test: heard «{self.spoken[-1]}»")
+
+    def mark(self):
+        self._read()
+        return len(self.spoken)
+
+    def since(self, mark):
+        self._read()
+        return self.spoken[mark:]
+
+    def wait_for(self, what, probe, mark, timeout=SPEECH_TIMEOUT):
+        """Waits until probe(the utterances since mark) is true; gives those utterances."""
+        def ended():
+            return next((f"{name} ended (status {process.returncode}) while the test waited for {what}"
+                         for name, process in self.watched if process.poll() is not None), None)
+
+        def heard():
+            return ended() or probe(self.since(mark))
+
+        try:
+            wait_for(what, heard, timeout, interval=0.05)
+        except Failure:
+            raise Failure(f"Orca did not say {what} within {timeout} s; it said {self.since(mark)}")
+        if ended():
+            raise Failure(ended())
+        return self.since(mark)
+
+    def settle(self, quiet=QUIET, timeout=SPEECH_TIMEOUT):
+        """Waits until Orca has said nothing new for `quiet` seconds."""
+        deadline = time.monotonic() + timeout
+        count, since = self.mark(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = self.mark()
+            if now != count:
+                count, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+        raise Failure(f"Orca kept talking for {timeout} s: {self.spoken[-10:]}")
+
+
+def contains(*parts):
+    """A probe: some utterance holds each part."""
+    return lambda heard: all(any(part in line for line in heard) for part in parts)
+
+
+def spoken_whole(text, heard):
+    """Whether an utterance holds the text as a whole word, nothing cut off or run on."""
+    pattern = re.compile(rf"(?<![\w,]){re.escape(text)}(?![\w,])")
+    return any(pattern.search(line) for line in heard)
+
+
+class Desktop:
+    """The program under Orca, worked from the keyboard."""
+
+    def __init__(self, log, env):
+        self.log = log
+        self.env = env
+        self.heard = []  # every utterance since the window came up, for the punctuation check
+
+    def key(self, name, what, probe, quiet=QUIET):
+        """Presses a key and gives what Orca says of it, once it has said what probe looks for and then paused."""
+        mark = self.log.mark()
+        subprocess.run(["xdotool", "key", name], env=self.env, check=True)
+        self.log.wait_for(what, probe, mark)
+        self.log.settle(quiet)
+        heard = self.log.since(mark)
+        self.heard += heard
+        return heard
+
+    def move(self, key, name):
+        return self.key(key, f"«{name}» after {key}", contains(name), QUIET_MOVE)
+
+    def type(self, character):
+        self.key(character, f"the echo of «{character}»", contains(character), QUIET_MOVE)
+
+    def land(self, key, name, description, text):
+        """Moves onto a field; checks that its text is spoken whole, "выделен" once (for a filled field) and never "не выделен"."""
+        heard = self.key(key, f"the field «{name}» after {key}", contains(description))
+        if text:
+            if not spoken_whole(text, heard):
+                raise Failure(f"landing on «{name}», Orca did not say its whole text «{text}»: {heard}")
+            selected = sum(len(SELECTED.findall(line)) for line in heard)
+            if selected != 1:
+                raise Failure(f"landing on «{name}», Orca said «выделен» {selected} times: {heard}")
+        unselected = [line for line in heard if UNSELECTED.search(line)]
+        if unselected:
+            raise Failure(f"landing on «{name}», Orca said {unselected}: {heard}")
+        print(f"orca_test: {key} onto «{name}»: {heard}")
+
+    def press(self, button, result):
+        """Enter on the focused button; the result is spoken whole, with no key after it."""
+        mark = self.log.mark()
+        pressed = time.monotonic()
+        subprocess.run(["xdotool", "key", "Return"], env=self.env, check=True)
+        heard = self.log.wait_for(f"the result «{result}» after Enter on «{button}»",
+                                  lambda heard: spoken_whole(result, heard), mark, PRESS_LIMIT)
+        line = next(i for i, text in enumerate(heard) if spoken_whole(result, [text]))
+        delay = self.log.times[mark + line] - pressed
+        self.log.settle()
+        self.heard += self.log.since(mark)
+        print(f"orca_test: Enter on «{button}»: {self.log.since(mark)}, the result {delay:.2f} s after the key")
+
+
+X = ("Число X", "Первое число")
+Y = ("Число Y", "Второе число")
+RESULT = ("Результат", "Сюда кнопки пишут результат")
+TRIGONOMETRY = ("Заголовок тригонометрических функций", "Над кнопками Синус, Косинус и Тангенс")
+CONVERSION = ("Заголовок перевода чисел", "Над кнопками Из восьмеричной")
+
+
+def run_checks(log, env):
+    desktop = Desktop(log, env)
+    log.wait_for("the window's focused button «До свидания!»", contains("До свидания!"), 0, START_TIMEOUT)
+    log.settle()
+
+    # X = 4, Y = 3, then Enter on "X плюс Y" and on "X разделить на Y".
+    desktop.land("Tab", *X, "")
+    desktop.type("4")
+    desktop.land("Tab", *Y, "")
+    desktop.type("3")
+    desktop.land("Tab", *RESULT, "")
+    desktop.move("Tab", "X плюс Y")
+    desktop.press("X плюс Y", "7")
+    for button in ("Квадратный корень", "X минус Y", "X разделить на Y"):
+        desktop.move("Tab", button)
+    quotient = "1,33333333333333"  # the decimal comma of the Russian desktop
+    desktop.press("X разделить на Y", quotient)
+
+    # Back onto the filled fields: each spoken whole, with one "выделен".
+    for button in ("X минус Y", "Квадратный корень", "X плюс Y"):
+        desktop.move("shift+Tab", button)
+    desktop.land("shift+Tab", *RESULT, quotient)
+    desktop.land("shift+Tab", *Y, "3")
+    desktop.type("0")  # over the selected "3"
+    desktop.land("shift+Tab", *X, "4")
+    desktop.land("Tab", *Y, "0")
+    desktop.land("Tab", *RESULT, quotient)
+
+    # X/Y by zero: the warning box, read as an alert.
+    for button in ("X плюс Y", "Квадратный корень", "X минус Y", "X разделить на Y"):
+        desktop.move("Tab", button)
+    mark = log.mark()
+    subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
+    log.wait_for("the warning box «Грубая ошибка» with its text", contains("Грубая ошибка", BOX_TEXTS[0]), mark)
+    log.settle()
+    desktop.heard += log.since(mark)
+    print(f"orca_test: Enter on «X разделить на Y» by zero: {log.since(mark)}")
+    desktop.move("Return", "X разделить на Y")  # OK closes the box; the focus is back on the button
+
+    # The headings, reached by Tab.
+    for button in ("X умножить на Y", "Синус", "Косинус", "Тангенс", "1 разделить на X", "Очистить"):
+        desktop.move("Tab", button)
+    desktop.land("Tab", *TRIGONOMETRY, "тригонометрические функции")
+    for button in ("Факториал", "Из восьмеричной в десятичную", "Из шестнадцатеричной в десятичную",
+                   "Из десятичной в восьмеричную", "Из десятичной в шестнадцатеричную"):
+        desktop.move("Tab", button)
+    desktop.land("Tab", *CONVERSION, "перевод чисел")
+
+    # Our own words carry no punctuation that is read out; the boxes' texts are the program's.
+    ours = [line for line in desktop.heard if not any(text in line for text in BOX_TEXTS)]
+    punctuated = [line for line in ours if READ_OUT & set(line)]
+    if punctuated:
+        raise Failure(f"Orca read out punctuation in {punctuated}")
+
+
+def write_speech_settings(home, work):
+    """speech-dispatcher's own configuration under the scratch HOME: espeak-ng
+    in Russian, its sound written through ALSA into a file."""
+    config = os.path.join(home, ".config", "speech-dispatcher")
+    logs = os.path.join(work, "speech-logs")
+    os.makedirs(os.path.join(config, "modules"))
+    os.makedirs(logs)  # speech-dispatcher hangs at start when its log folder is missing
+    with open(os.path.join(config, "speechd.conf"), "w") as out:
+        out.write(f"""LogLevel 3
+LogDir "{logs}"
+DefaultModule espeak-ng
+DefaultLanguage "ru"
+AudioOutputMethod "alsa"
+AudioALSADevice "default"
+AddModule "espeak-ng" "{SPEECH_MODULE}" "espeak-ng.conf"
+""")
+    shutil.copy(next(path for path, package in FILES.items() if path.endswith("espeak-ng.conf")),
+                os.path.join(config, "modules"))
+    sound = os.path.join(work, "speech.raw")
+    with open(os.path.join(home, ".asoundrc"), "w") as out:
+        out.write(f"""pcm.!default {{
+  type file
+  slave.pcm "null"
+  file "{sound}"
+  format "raw"
+}}
+""")
+    return config, sound
+
+
+def start_speech(session, env, work):
+    config, sound = write_speech_settings(env["HOME"], work)
+    socket = os.path.join(env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    os.makedirs(os.path.dirname(socket))
+    speech = session.start("speech-dispatcher",
+                           ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+                            "--socket-path", socket, "--pid-file", os.path.join(work, "speechd.pid")],
+                           env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("speech-dispatcher's socket", lambda: os.path.exists(socket), START_TIMEOUT, watch=speech)
+    env["SPEECHD_ADDRESS"] = f"unix_socket:{socket}"
+    return sound
+
+
+def start_window_manager(session, env):
+    manager = session.start("openbox", ["openbox", "--sm-disable"], env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def managing():
+        root = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True, text=True)
+        return root.returncode == 0 and "window id" in root.stdout
+
+    wait_for("openbox managing the screen", managing, START_TIMEOUT, watch=manager)
+
+
+def scratch_environment(work):
+    """A HOME and its folders of the test's own, Russian, and the marker of this session's Orca."""
+    home = os.path.join(work, "home")
+    os.makedirs(home, mode=0o700)
+    return {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"), "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "XDG_STATE_HOME": os.path.join(home, ".local", "state"),
+            "GSETTINGS_BACKEND": "memory",  # settings kept in memory: no dconf, nothing written
+            "LANG": LOCALE, "LC_ALL": LOCALE, "LANGUAGE": "ru",
+            "ZORVANDIK_ORCA_TEST": uuid.uuid4().hex}
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program_path = os.path.abspath(sys.argv[1])
+    missing = missing_packages()
+    if missing:
+        print(f"orca_test: FAIL: not installed: {', '.join(missing)} (scripts/setup installs them)", file=sys.stderr)
+        return 1
+
+    work = tempfile.mkdtemp(prefix="zorvandik-orca-")
+    os.chmod(work, 0o700)
+    keep = bool(os.environ.get("ZORVANDIK_ORCA_KEEP"))
+    output = tempfile.TemporaryFile(mode="w+")
+    try:
+        # Everything, the buses included, runs with the scratch HOME.
+        os.environ.update(scratch_environment(work))
+        with Session(x_server=True) as session:
+            env = session.env
+            start_window_manager(session, env)
+            sound = start_speech(session, env, work)
+            debug_log = os.path.join(work, "orca-debug.out")
+            orca = session.start("Orca", ["/usr/bin/python3", LAUNCHER, "--debug-file", debug_log], env,
+                                 stdout=output, stderr=subprocess.STDOUT)
+            log = SpeechLog(debug_log, orca)
+            log.wait_for("that it is on", lambda heard: heard, 0, START_TIMEOUT)
+            program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+            program = session.start("the program", [program_path], program_env, stdout=output, stderr=subprocess.STDOUT)
+            log.watched.append(("the program", program))
+            run_checks(log, env)
+            if not os.path.getsize(sound):
+                raise Failure("speech-dispatcher made no sound: nothing was spoken")
+        print("orca_test: PASS")
+        return 0
+    except Failure as failure:
+        print(f"orca_test: FAIL: {failure}", file=sys.stderr)
+        output.seek(0)
+        text = output.read().strip()
+        if text:
+            print("orca_test: the output of Orca and the program:\n" + text[-4000:], file=sys.stderr)
+        return 1
+    finally:
+        if keep:
+            print(f"orca_test: kept {work}", file=sys.stderr)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
