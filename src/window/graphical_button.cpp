@@ -66,8 +66,11 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
 
     QRect caption = rect().adjusted(kButtonBorder, kButtonBorder, -kButtonBorder, -kButtonBorder).translated(shift_);
     if (pressed) caption.adjust(kButtonBorder, kButtonBorder, 0, 0);
-    // In the fixed caption colour, not the theme's, which a dark theme makes light.
-    drawText(painter, centredOrigin(drawn_, caption_, caption), drawn_, caption_, captionColour_);
+    // In the fixed caption colour, not the theme's, which a dark theme makes
+    // light; drawn once, as the outlines of a bold caption take nine fills.
+    if (captionImage_.isNull() || captionImage_.devicePixelRatio() != devicePixelRatioF())
+        captionImage_ = textImage(drawn_, caption_, captionColour_, devicePixelRatioF(), captionTopLeft_);
+    painter.drawImage(centredOrigin(drawn_, caption_, caption).toPoint() + captionTopLeft_, captionImage_);
 
     if (!hasFocus()) return;
     painter.setBrush(Qt::NoBrush);

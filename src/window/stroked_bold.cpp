@@ -31,19 +31,16 @@ bool hasBoldFace(const QFont& font) {
 
 QPen strokePen(const QColor& colour, qreal width) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
-// The places at which the outlines are filled to embolden them by the pen's
-// width: as drawn, and moved by half the width in eight directions. Each
-// fill is of the face's own contours, so its antialiasing is exact; a pen's
-// outline would overlap itself along every curve, which the rasteriser
-// counts twice at the edges (and Qt's raster engine draws a pen of a pixel or
-// less as a line a pixel wide, whose antialiasing reaches a pixel further).
+// The places at which the outlines are filled to embolden them by the width:
+// half of it to either side, as a double strike. Each fill is of the face's
+// own contours, so its antialiasing is exact; a pen's outline would overlap
+// itself along every curve, which the rasteriser counts twice at the edges
+// (and Qt's raster engine draws a pen of a pixel or less as a line a pixel
+// wide, whose antialiasing reaches a pixel further). Two fills rather than a
+// ring of them: each costs as much as the plain caption.
 QList<QPointF> strikes(qreal width) {
-    QList<QPointF> at{QPointF()};
-    if (width <= 0) return at;
-    constexpr double kPi = 3.14159265358979323846;
-    for (int step = 0; step < 8; ++step)
-        at << QPointF(std::cos(step * kPi / 4), std::sin(step * kPi / 4)) * (width / 2);
-    return at;
+    if (width <= 0) return {QPointF()};
+    return {QPointF(-width / 2, 0), QPointF(width / 2, 0)};
 }
 
 }  // namespace
@@ -73,8 +70,9 @@ QRectF drawnInk(const DrawnFont& font, const QString& text) {
     QPainterPath outlines;
     outlines.addText(QPointF(), font.face, text);
     // And the pixels that the antialiasing touches, up to an eighth of a pixel past the shape.
-    const qreal reach = font.stroke / 2 + 0.125;
-    return outlines.boundingRect().adjusted(-reach, -reach, reach, reach);
+    constexpr qreal kAntialiasReach = 0.125;
+    const qreal across = font.stroke / 2 + kAntialiasReach;
+    return outlines.boundingRect().adjusted(-across, -kAntialiasReach, across, kAntialiasReach);
 }
 
 void drawText(QPainter& painter, const QPointF& origin, const DrawnFont& font, const QString& text,
@@ -86,6 +84,17 @@ void drawText(QPainter& painter, const QPointF& origin, const DrawnFont& font, c
     painter.setRenderHint(QPainter::Antialiasing);
     for (const QPointF& at : strikes(font.stroke)) painter.fillPath(outlines.translated(at), colour);
     painter.restore();
+}
+
+QImage textImage(const DrawnFont& font, const QString& text, const QColor& colour, qreal pixelRatio, QPoint& topLeft) {
+    const QRect box = drawnInk(font, text).toAlignedRect();
+    QImage image(box.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawText(painter, -QPointF(box.topLeft()), font, text, colour);
+    topLeft = box.topLeft();
+    return image;
 }
 
 void strokeBoldText(QLineEdit& edit) {
