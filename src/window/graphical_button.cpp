@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -67,12 +66,11 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
 
     QRect caption = rect().adjusted(kButtonBorder, kButtonBorder, -kButtonBorder, -kButtonBorder).translated(shift_);
     if (pressed) caption.adjust(kButtonBorder, kButtonBorder, 0, 0);
-    // Centred by its advance and its line, as the shift reckons; in the fixed
-    // caption colour, not the theme's, which a dark theme makes light.
-    const QFontMetricsF metrics(drawn_.face);
-    const QPointF origin(caption.left() + (caption.width() - metrics.horizontalAdvance(caption_)) / 2,
-                         caption.top() + (caption.height() - metrics.height()) / 2 + metrics.ascent());
-    drawText(painter, origin, drawn_, caption_, captionColour_);
+    // In the fixed caption colour, not the theme's, which a dark theme makes
+    // light; drawn once, as the outlines of a bold caption take nine fills.
+    if (captionImage_.isNull() || captionImage_.devicePixelRatio() != devicePixelRatioF())
+        captionImage_ = textImage(drawn_, caption_, captionColour_, devicePixelRatioF(), captionTopLeft_);
+    painter.drawImage(centredOrigin(drawn_, caption_, caption).toPoint() + captionTopLeft_, captionImage_);
 
     if (!hasFocus()) return;
     painter.setBrush(Qt::NoBrush);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QPushButton>
 #include <QString>
@@ -39,6 +40,8 @@ private:
     bool fitted_ = false;
     DrawnFont drawn_;  // the fitted font as drawn
     QPoint shift_;
+    QImage captionImage_;  // the caption drawn at the first paint (again when the pixel ratio changes)
+    QPoint captionTopLeft_;  // where the image goes from the caption's origin
 };
 
 }  // namespace window

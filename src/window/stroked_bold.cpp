@@ -1,5 +1,7 @@
 #include "window/stroked_bold.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -8,7 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
+#include <QList>
 #include <QPen>
 #include <QTextCharFormat>
 
@@ -29,6 +31,18 @@ bool hasBoldFace(const QFont& font) {
 
 QPen strokePen(const QColor& colour, qreal width) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
+// The places at which the outlines are filled to embolden them by the width:
+// half of it to either side, as a double strike. Each fill is of the face's
+// own contours, so its antialiasing is exact; a pen's outline would overlap
+// itself along every curve, which the rasteriser counts twice at the edges
+// (and Qt's raster engine draws a pen of a pixel or less as a line a pixel
+// wide, whose antialiasing reaches a pixel further). Two fills rather than a
+// ring of them: each costs as much as the plain caption.
+QList<QPointF> strikes(qreal width) {
+    if (width <= 0) return {QPointF()};
+    return {QPointF(-width / 2, 0), QPointF(width / 2, 0)};
+}
+
 }  // namespace
 
 void turnOffQtBoldSynthesis() {
@@ -37,22 +51,28 @@ void turnOffQtBoldSynthesis() {
 }
 
 DrawnFont drawnFont(const QFont& font) {
-    if (font.weight() < QFont::DemiBold || hasBoldFace(font)) return {font, 0};
-    QFont regular = font;
-    regular.setWeight(QFont::Normal);
-    return {regular, QFontInfo(regular).pixelSize() * kStrokePerEm};
+    // Hinted, Qt 6.4 gives the stand-in a descent of 5.70 pixels at 14.25
+    // points and 6.8 one of 6: the captions stood a sixth of a pixel apart.
+    QFont face = font;
+    face.setHintingPreference(QFont::PreferNoHinting);
+    if (font.weight() < QFont::DemiBold || hasBoldFace(font)) return {face, 0};
+    face.setWeight(QFont::Normal);
+    return {face, QFontInfo(face).pixelSize() * kStrokePerEm};
+}
+
+QPointF centredOrigin(const DrawnFont& font, const QString& text, const QRectF& room) {
+    const QFontMetricsF metrics(font.face);
+    return {std::round(room.left() + (room.width() - metrics.horizontalAdvance(text)) / 2),
+            std::round(room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent())};
 }
 
 QRectF drawnInk(const DrawnFont& font, const QString& text) {
     QPainterPath outlines;
     outlines.addText(QPointF(), font.face, text);
-    // The stroke as the painter makes it, which at the sharp turns of a
-    // handwriting face reaches a little past half the pen; and the pixels that
-    // the antialiasing touches, up to an eighth of a pixel past the shape.
+    // And the pixels that the antialiasing touches, up to an eighth of a pixel past the shape.
     constexpr qreal kAntialiasReach = 0.125;
-    QRectF ink = outlines.boundingRect();
-    if (font.stroke > 0) ink = ink.united(QPainterPathStroker(strokePen(Qt::black, font.stroke)).createStroke(outlines).boundingRect());
-    return ink.adjusted(-kAntialiasReach, -kAntialiasReach, kAntialiasReach, kAntialiasReach);
+    const qreal across = font.stroke / 2 + kAntialiasReach;
+    return outlines.boundingRect().adjusted(-across, -kAntialiasReach, across, kAntialiasReach);
 }
 
 void drawText(QPainter& painter, const QPointF& origin, const DrawnFont& font, const QString& text,
@@ -62,10 +82,19 @@ void drawText(QPainter& painter, const QPointF& origin, const DrawnFont& font, c
     outlines.addText(origin, font.face, text);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(font.stroke > 0 ? strokePen(colour, font.stroke) : QPen(Qt::NoPen));
-    painter.setBrush(colour);
-    painter.drawPath(outlines);
+    for (const QPointF& at : strikes(font.stroke)) painter.fillPath(outlines.translated(at), colour);
     painter.restore();
+}
+
+QImage textImage(const DrawnFont& font, const QString& text, const QColor& colour, qreal pixelRatio, QPoint& topLeft) {
+    const QRect box = drawnInk(font, text).toAlignedRect();
+    QImage image(box.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawText(painter, -QPointF(box.topLeft()), font, text, colour);
+    topLeft = box.topLeft();
+    return image;
 }
 
 void strokeBoldText(QLineEdit& edit) {

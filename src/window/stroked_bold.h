@@ -1,13 +1,16 @@
 // Bold captions and headings where the font has no bold face of its own, drawn
-// the same way whatever Qt draws text with: the regular face's outlines, filled
-// and stroked with a pen of a twenty-fourth of the em (as much as FreeType's
-// emboldening adds). Qt's own emboldening differs between its versions (6.4
+// the same way whatever Qt draws text with: the regular face's outlines made
+// thicker by a twenty-fourth of the em (as much as FreeType's emboldening
+// adds), on a button by filling them twice, that far apart across, in a
+// heading by Qt's outline of that width. Qt's own emboldening differs between its versions (6.4
 // and 6.8 leave the stand-in face regular, 6.11 thickens it), so the window
 // turns it off and draws the bold itself.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -20,8 +23,9 @@ namespace window {
 // Turns Qt's emboldening off for the process; before the first bold font is drawn.
 void turnOffQtBoldSynthesis();
 
-// What a font is drawn with: the face (the bold one where there is one) and
-// the width of the pen that emboldens the face's outlines (0 for none).
+// What a font is drawn with: the face (the bold one where there is one), laid
+// out unhinted, whose metrics every Qt reads alike from the font file, and the
+// width of the pen that emboldens the face's outlines (0 for none).
 struct DrawnFont {
     QFont face;
     qreal stroke = 0;
@@ -32,9 +36,19 @@ DrawnFont drawnFont(const QFont& font);
 // The text's strokes as drawn from the origin on its baseline.
 QRectF drawnInk(const DrawnFont& font, const QString& text);
 
+// Where a text centred in the room by its advance and its line starts on its
+// baseline: on a whole pixel, so that a sixty-fourth of a pixel between two
+// Qt versions' metrics draws nothing different.
+QPointF centredOrigin(const DrawnFont& font, const QString& text, const QRectF& room);
+
 // Draws the text from the origin on its baseline, in the colour.
 void drawText(QPainter& painter, const QPointF& origin, const DrawnFont& font, const QString& text,
               const QColor& colour);
+
+// The text drawn once into an image of its ink, at the pixel ratio, for
+// repainting: put with its top left at the origin plus topLeft (whole pixels,
+// so that the pixels are those that drawText would give there).
+QImage textImage(const DrawnFont& font, const QString& text, const QColor& colour, qreal pixelRatio, QPoint& topLeft);
 
 // A text box whose font is bold without a bold face has its text stroked by
 // the same pen, in its text colour; again after its text or palette changes.

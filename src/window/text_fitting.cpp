@@ -22,9 +22,12 @@ QRectF strokes(const QFont& font, const QString& text) { return drawnInk(drawnFo
 QFont fittingFont(QFont font, const QString& text, const QSize& room) {
     constexpr double kStep = 0.75, kSmallest = 6;  // points: a pixel at 96 dots per inch
     for (;;) {
-        const QFontMetricsF metrics(font);
+        // The advance laid out unhinted, as a button draws its caption, and
+        // hinted, as a text box lays out its text.
+        const qreal advance = std::max(QFontMetricsF(drawnFont(font).face).horizontalAdvance(text),
+                                       QFontMetricsF(font).horizontalAdvance(text));
         const QRectF ink = strokes(font, text);
-        const bool fits = std::max(metrics.horizontalAdvance(text), ink.width()) <= room.width() && ink.height() <= room.height();
+        const bool fits = std::max(advance, ink.width()) <= room.width() && ink.height() <= room.height();
         if (fits || font.pointSizeF() - kStep < kSmallest) return font;
         font.setPointSizeF(font.pointSizeF() - kStep);
     }
@@ -49,9 +52,8 @@ void fitText(QWidget* widget, ControlKind kind, const QString& text) {
 // font can leave a long stroke (the tail of "g" or "q") outside the room: the
 // shift, in whole pixels, that brings the strokes inside.
 QPoint captionShift(const QFont& font, const QString& caption, const QSize& room) {
-    const QFontMetricsF metrics(font);
-    const QRectF ink = strokes(font, caption).translated((room.width() - metrics.horizontalAdvance(caption)) / 2,
-                                                            (room.height() - metrics.height()) / 2 + metrics.ascent());
+    const DrawnFont drawn = drawnFont(font);
+    const QRectF ink = drawnInk(drawn, caption).translated(centredOrigin(drawn, caption, QRectF(QPointF(), room)));
     // The whole shift nearest to none that keeps low..high in 0..size; where
     // no whole one does, the nearest to the middle of those that would.
     auto into = [](double low, double high, int size) {
