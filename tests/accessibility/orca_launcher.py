@@ -14,15 +14,27 @@ launcher runs the code of /usr/bin/orca with three of its functions replaced:
   is, at Orcas of the same test session;
 - it kills nothing: --replace and --setup are refused.
 
-It also writes Orca's debug log (--debug-file) a line at a time, where Orca
-leaves it to the file's buffer, so that a test sees each line as it is made.
+Orca's releases spell those functions differently (setProcessName up to
+Orca 48, set_process_name from then on), so each is looked for under every
+name it has had, and a launcher that searches for processes anywhere else
+is refused rather than run. Whatever the code does, no signal leaves this
+process but for itself and the processes of its own session: os.kill and
+os.killpg refuse any other.
+
+It mends one fault of Orca 51 (see mend_empty_settings_paths), without which
+it says nothing of an application whose name has no Latin letter or digit.
+It also writes Orca's debug log (--debug-file) a line at a time, where older
+Orcas leave it to the file's buffer, so that a test sees each line as it is
+made.
 
     ZORVANDIK_ORCA_TEST=<marker> orca_launcher.py [ORCA OPTIONS]
 
 Run it with Debian's /usr/bin/python3, which has Orca's modules.
 """
 
+import ast
 import ctypes
+import errno
 import os
 import sys
 
@@ -30,9 +42,14 @@ LAUNCHER = "/usr/bin/orca"
 MARKER = "ZORVANDIK_ORCA_TEST"
 PROCESS_NAME = "zorvandik-orca"  # at most 15 bytes: the kernel's limit for a process name
 PR_SET_NAME = 15
-# The functions of /usr/bin/orca that this launcher replaces, and the one it calls.
-REPLACED = ("setProcessName", "otherOrcas", "cleanup")
+# The functions of /usr/bin/orca that this launcher replaces, each under the
+# names that Orca's releases have given it, and the one it calls.
+REPLACED = {"names the process": ("setProcessName", "set_process_name"),
+            "looks for other Orcas": ("otherOrcas", "other_orcas"),
+            "kills other Orcas": ("cleanup",)}
 ENTRY = "main"
+# What a launcher runs to find other Orcas: only the functions replaced may hold it.
+PROCESS_SEARCH = "pgrep"
 
 
 def name_this_process():
@@ -76,16 +93,90 @@ def kills_others(argument):
     return argument.startswith("-") and bool(set(argument[1:]) & {"r", "s"})
 
 
-def load_launcher():
-    """The functions of /usr/bin/orca, defined but not run: its __name__ is not "__main__"."""
-    with open(LAUNCHER, encoding="utf-8") as source:
-        code = compile(source.read(), LAUNCHER, "exec")
-    launcher = {"__name__": "orca_launcher_wrapped", "__file__": LAUNCHER}
-    exec(code, launcher)
-    missing = [name for name in REPLACED + (ENTRY,) if not callable(launcher.get(name))]
+def keep_signals_in_session(marker):
+    """Replaces os.kill and os.killpg, for all of this process, by ones that
+    signal only this process and the processes carrying the session's marker
+    (what Orca itself starts); any other target fails as not permitted."""
+    kill, killpg = os.kill, os.killpg
+
+    def allowed(pid):
+        return pid == os.getpid() or (pid > 0 and marker_of(pid) == marker)
+
+    def refuse(call, target):
+        raise PermissionError(errno.EPERM, f"orca_launcher: {call}({target}) reaches outside the test session; refused")
+
+    def session_kill(pid, signal):
+        return kill(pid, signal) if allowed(pid) else refuse("kill", pid)
+
+    def session_killpg(group, signal):
+        return killpg(group, signal) if allowed(group) else refuse("killpg", group)
+
+    os.kill, os.killpg = session_kill, session_killpg
+
+
+def searches_outside(tree, allowed):
+    """The top-level functions (or "module code") of the launcher's syntax tree
+    that mention PROCESS_SEARCH but are not among the allowed ones."""
+    found = set()
+    for statement in tree.body:
+        owner = statement.name if isinstance(statement, (ast.FunctionDef, ast.AsyncFunctionDef)) else "module code"
+        for node in ast.walk(statement):
+            if isinstance(node, ast.Constant) and isinstance(node.value, str) and PROCESS_SEARCH in node.value:
+                if owner not in allowed:
+                    found.add(owner)
+    return sorted(found)
+
+
+def load_launcher(path=LAUNCHER):
+    """The functions of Orca's launcher, defined but not run: its __name__ is not "__main__".
+    Gives them and, for each of REPLACED, the names under which this one has it."""
+    with open(path, encoding="utf-8") as source:
+        text = source.read()
+    tree = ast.parse(text, path)
+    defined = {statement.name for statement in tree.body if isinstance(statement, ast.FunctionDef)}
+    names = {role: [name for name in spellings if name in defined] for role, spellings in REPLACED.items()}
+    missing = [f"a function that {role} ({' or '.join(REPLACED[role])})" for role, found in names.items() if not found]
+    if ENTRY not in defined:
+        missing.append(f"{ENTRY}()")
     if missing:
-        raise LookupError(f"{LAUNCHER} has no {', '.join(missing)}: not the launcher this one wraps")
-    return launcher
+        raise LookupError(f"{path} has no {', '.join(missing)}: not the launcher this one wraps")
+    elsewhere = searches_outside(tree, {name for found in names.values() for name in found})
+    if elsewhere:
+        raise LookupError(f"{path} looks for other Orcas in {', '.join(elsewhere)} too, which this one "
+                          f"does not replace: not the launcher this one wraps")
+    launcher = {"__name__": "orca_launcher_wrapped", "__file__": path}
+    exec(compile(tree, path, "exec"), launcher)
+    return launcher, names
+
+
+def mend_empty_settings_paths():
+    """From Orca 51 an application's settings live under a GSettings path made
+    of the Latin letters and digits of its name. A name with none, such as
+    "Зорвандик", leaves that part empty ("apps//"), which GSettings refuses,
+    and Orca then gives up on every event of the application: it says nothing
+    of it at all. Such a name gets a part of its own here, its UTF-8 in
+    hexadecimal; every other name keeps Orca's. Gives whether Orca has them."""
+    try:
+        from orca import gsettings_registry
+    except ImportError:  # Orca before 51 keeps its settings in files
+        return False
+    registry = getattr(gsettings_registry, "GSettingsRegistry", None)
+    sanitize = getattr(registry, "sanitize_gsettings_path", None)
+    if sanitize is None:
+        return False
+
+    def sanitize_to_something(name):
+        return sanitize(name) or ("x" + name.encode().hex() if name else "")
+
+    registry.sanitize_gsettings_path = staticmethod(sanitize_to_something)
+    return True
+
+
+def line_buffered_open(file, mode="r", *arguments, **keywords):
+    """open(), a line at a time unless the caller gives a buffering of its own."""
+    if not arguments:
+        keywords["buffering"] = 1
+    return open(file, mode, *arguments, **keywords)
 
 
 def main():
@@ -98,8 +189,9 @@ def main():
         print("orca_launcher: --replace and --setup kill other Orcas; refused", file=sys.stderr)
         return 2
 
+    keep_signals_in_session(marker)
     try:
-        launcher = load_launcher()
+        launcher, names = load_launcher()
     except LookupError as error:
         print(f"orca_launcher: {error}", file=sys.stderr)
         return 2
@@ -107,12 +199,17 @@ def main():
     def refuse_to_kill(*_):
         raise RuntimeError("orca_launcher: Orca asked to kill other Orcas")
 
+    replacements = {"names the process": lambda _name: name_this_process() or True,
+                    "looks for other Orcas": lambda: orcas_of_this_session(marker),
+                    "kills other Orcas": refuse_to_kill}
     # main() looks these up among the launcher's globals when it calls them.
-    launcher["setProcessName"] = lambda _name: name_this_process() or True
-    launcher["otherOrcas"] = lambda: orcas_of_this_session(marker)
-    launcher["cleanup"] = refuse_to_kill
+    for role, replacement in replacements.items():
+        for name in names[role]:
+            launcher[name] = replacement
     # The only file main() opens is the debug log.
-    launcher["open"] = lambda path, mode="r", **kwargs: open(path, mode, buffering=1, **kwargs)
+    launcher["open"] = line_buffered_open
+
+    mend_empty_settings_paths()
 
     name_this_process()
     sys.argv = [PROCESS_NAME] + arguments

@@ -52,7 +52,9 @@ PRESS_LIMIT = 10  # seconds from Enter to the spoken result, no key between
 QUIET = 1.0  # seconds without a new utterance that end what a key made Orca say
 QUIET_MOVE = 0.3  # the same where nothing is counted: onto a button, the echo of a key
 LOCALE = "ru_RU.UTF-8"
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\})?$")
+# The utterance, then the voice it is said in: on the same line up to Orca 48,
+# from Orca 51 a dict that runs on over the lines after it.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*)?$")
 
 # What the test needs, and the Debian package that brings each.
 PROGRAMS = {"Xvfb": "xvfb", "dbus-daemon": "dbus-daemon", "openbox": "openbox", "xdotool": "xdotool",
@@ -377,6 +379,11 @@ def main():
                                  stdout=output, stderr=subprocess.STDOUT)
             log = SpeechLog(debug_log, orca)
             log.wait_for("that it is on", lambda heard: heard, 0, START_TIMEOUT)
+            # Orca runs under the launcher's name, which no other Orca looks for.
+            with open(f"/proc/{orca.pid}/comm") as comm:
+                name = comm.read().strip()
+            if name != "zorvandik-orca":
+                raise Failure(f"Orca runs as «{name}», a name other Orcas look for")
             program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
             program = session.start("the program", [program_path], program_env, stdout=output, stderr=subprocess.STDOUT)
             log.watched.append(("the program", program))
