@@ -1,12 +1,13 @@
-# The part that scripts/bench, scripts/bench-startup and scripts/screenshot
-# share; sourced, not run. It moves to the top of the source tree and gives:
+# The part that scripts/bench, scripts/bench-startup, scripts/screenshot and
+# tests/support/on_private_x.sh share; sourced, not run. It moves to the top of the source tree and gives:
 #
 #   build_targets DIR TARGET...   configures DIR when it holds no build yet
 #                                 (build/ by scripts/setup, which also installs
 #                                 the packages; any other by CMake alone) and
 #                                 builds the targets there.
 #   start_xvfb SCREEN [ARG...]    starts a private X server on a free display
-#                                 (Xvfb picks it) with one screen of SCREEN
+#                                 (Xvfb picks it: -displayfd, safe beside the
+#                                 servers of other users and other roots) with one screen of SCREEN
 #                                 (e.g. 1280x1024x24), and exports DISPLAY,
 #                                 QT_QPA_PLATFORM=xcb and a private
 #                                 XDG_RUNTIME_DIR for what the script starts.
@@ -44,7 +45,8 @@ start_xvfb() {
   at_exit "kill $pid 2>/dev/null"
   until [ -s "$work/display" ]; do
     kill -0 "$pid" 2>/dev/null || { echo "$(basename "$0"): Xvfb did not start" >&2; exit 1; }
-    [ $((tries += 1)) -le 100 ] || { echo "$(basename "$0"): Xvfb gave no display within 10 s" >&2; exit 1; }
+    # 30 s: a server starts in a fraction of a second, but on busy shared cores it may take long.
+    [ $((tries += 1)) -le 300 ] || { echo "$(basename "$0"): Xvfb gave no display within 30 s" >&2; exit 1; }
     sleep 0.1
   done
   mkdir -m 700 "$work/runtime"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The program ends when its window does, on a real X server (run under
-# xvfb-run, no window manager): a close request (WM_DELETE_WINDOW) and a
+# The program ends when its window does, on a real X server (run by
+# tests/support/on_private_x.sh, no window manager): a close request (WM_DELETE_WINDOW) and a
 # click on "X/Y" with Y empty, which opens a box, sent back to back through
 # one connection in both orders; and the window destroyed by another client.
 #   window_end_test.sh PROGRAM X_REQUESTS

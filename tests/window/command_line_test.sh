@@ -98,7 +98,7 @@ check "Qt's own options"    124 '' '' 0 -- "$run" "$program" -platform offscreen
 # sizes the window; a -display that nobody answers is named.
 check "-display nobody answers" 1 '' "^zorvandik: не удалось подключиться к дисплею: -display ${x11_none#DISPLAY=} \\(Qt: could not connect to display ${x11_none#DISPLAY=}\\)\$" 1 -- \
   "$program" -display "${x11_none#DISPLAY=}"
-if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   cat >"$work/on_x.sh" <<'SCRIPT'
 set -u
 display=$DISPLAY
@@ -110,10 +110,10 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 kill "$pid" 2>/dev/null
 [ "$WIDTH" = 600 ] && [ "$HEIGHT" = 400 ] || { echo "window $WIDTH x $HEIGHT, expected 600 x 400 from -qwindowgeometry"; exit 1; }
 SCRIPT
-  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/on_x.sh" "$program" "$work/runtime" \
+  env -u QT_QPA_PLATFORM bash "$(dirname "$0")/../support/on_private_x.sh" 1024x768x24 bash "$work/on_x.sh" "$program" "$work/runtime" \
     || fail "-display and -qwindowgeometry on an X server"
 else
-  echo "xvfb-run or xdotool missing: -display not tried"
+  echo "Xvfb or xdotool missing: -display not tried"
 fi
 
 [ "$failures" = 0 ] && echo "all command-line cases passed"
