@@ -52,7 +52,7 @@ class ScreenReader:
         self.context = GLib.MainContext.default()
         self.program = program
         self.pid = program.pid
-        self.result_events = []
+        self.inserted = []  # (source path, text) of every text-changed insertion
         self.announces = announces
         self.announcements = []  # or the notifications that came into view
         pyatspi.Registry.registerEventListener(self._on_text_inserted, "object:text-changed:insert")
@@ -62,11 +62,14 @@ class ScreenReader:
             pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
 
     def _on_text_inserted(self, event):
-        try:
-            if event.source.name == RESULT:
-                self.result_events.append(event.any_data)
-        except Exception:  # the source may be gone
-            pass
+        # Kept by the source's path, which the event carries: asking the
+        # program for the source's name here, inside the handler, is a call
+        # that a busy machine can time out, and the event would be lost.
+        self.inserted.append((event.source.path, event.any_data))
+
+    def inserted_into(self, node):
+        """The texts inserted into node, as its text-changed events told them."""
+        return [text for path, text in self.inserted if path == node.path]
 
     def _on_announcement(self, event):
         self.announcements.append(str(event.any_data))
@@ -152,7 +155,7 @@ def run_checks(reader, display):
     set_operands("2", "3")
     reader.press(by_name[PLUS])
     expect_result("5", f"«{PLUS}»")
-    reader.wait_for("the result field's text-changed event with «5»", lambda: "5" in reader.result_events)
+    reader.wait_for("the result field's text-changed event with «5»", lambda: "5" in reader.inserted_into(result))
     how = "announcement" if reader.announces else "notification"
     reader.wait_for(f"the {how} «Результат 5»", lambda: "Результат 5" in reader.announcements)
     print(f"atspi_test: {how} after «{PLUS}»: {reader.announcements}")

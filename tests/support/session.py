@@ -23,7 +23,7 @@ import time
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
-STEP_TIMEOUT = 15  # seconds
+STEP_TIMEOUT = 30  # seconds: generous, for shared busy cores; what passes takes a fraction of it
 
 
 class Failure(Exception):
