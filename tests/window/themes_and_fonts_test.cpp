@@ -15,9 +15,9 @@
 #include <QRawFont>
 #include <QTest>
 
-#include "window/graphical_button.h"
+#include "window/button/graphical_button.h"
 #include "window/qt_text.h"
-#include "window/readable_text.h"
+#include "window/text_box/readable_text.h"
 
 #include "support/window_driving.h"
 #include "expected_controls.h"

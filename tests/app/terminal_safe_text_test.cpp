@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "window/terminal_safe_text.h"
+#include "app/terminal_safe_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "window/graphical_button.h"
+#include "window/button/graphical_button.h"
 
 #include <initializer_list>
 
@@ -7,7 +7,7 @@
 #include <QPolygonF>
 
 #include "window/control_table.h"
-#include "window/text_fitting.h"
+#include "window/drawn_text/text_fitting.h"
 
 namespace window {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/accessibility.h"
+#include "window/accessibility/accessibility.h"
 
 #include <algorithm>
 #include <array>
@@ -18,13 +18,13 @@
 
 #include "core/command_table.h"
 #include "core/fields.h"
-#include "window/accessible_text_box.h"
+#include "window/accessibility/result_announcement.h"
 #include "window/control_table.h"
 #include "window/form1.h"
-#include "window/picture_box.h"
+#include "window/picture/picture_box.h"
 #include "window/qt_text.h"
-#include "window/result_announcement.h"
-#include "window/text_box.h"
+#include "window/text_box/accessible_text_box.h"
+#include "window/text_box/text_box.h"
 
 namespace window {
 namespace {

@@ -1,9 +1,9 @@
-#include "window/picture_box.h"
+#include "window/picture/picture_box.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "window/picture_render.h"
+#include "window/picture/picture_render.h"
 
 namespace window {
 

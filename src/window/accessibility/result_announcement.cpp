@@ -1,4 +1,4 @@
-#include "window/result_announcement.h"
+#include "window/accessibility/result_announcement.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "window/platform_start.h"
+#include "app/platform_start.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include "window/terminal_safe_text.h"
+#include "app/terminal_safe_text.h"
 
 namespace window {
 namespace {

@@ -1,8 +1,8 @@
-#include "window/accessible_text_box.h"
+#include "window/text_box/accessible_text_box.h"
 
 #include <QFontMetrics>
 
-#include "window/text_box.h"
+#include "window/text_box/text_box.h"
 
 namespace window {
 

@@ -1,4 +1,4 @@
-#include "window/readable_text.h"
+#include "window/text_box/readable_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "window/stroked_bold.h"
+#include "window/drawn_text/stroked_bold.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "window/x11_window_watch.h"
+#include "app/x11_window_watch.h"
 
 #include <cstdio>
 #include <cstdlib>

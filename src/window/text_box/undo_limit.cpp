@@ -1,4 +1,4 @@
-#include "window/undo_limit.h"
+#include "window/text_box/undo_limit.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "window/command_line.h"
+#include "app/command_line.h"
 
 #include <algorithm>
 #include <array>
@@ -6,9 +6,9 @@
 
 #include <QString>
 
+#include "app/terminal_safe_text.h"
 #include "core/form_surface.h"
 #include "window/qt_text.h"
-#include "window/terminal_safe_text.h"
 
 #ifndef ZORVANDIK_VERSION
 #error "ZORVANDIK_VERSION must name the program's version"

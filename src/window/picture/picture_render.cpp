@@ -1,4 +1,4 @@
-#include "window/picture_render.h"
+#include "window/picture/picture_render.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -7,12 +7,12 @@
 
 #include <QApplication>
 
-#include "window/command_line.h"
+#include "app/command_line.h"
+#include "app/platform_start.h"
 #include "window/form1.h"
-#include "window/platform_start.h"
 #include "window/qt_text.h"
 #ifdef ZORVANDIK_X11_WATCH
-#include "window/x11_window_watch.h"
+#include "app/x11_window_watch.h"
 #endif
 
 namespace {

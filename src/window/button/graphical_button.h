@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QString>
 
-#include "window/stroked_bold.h"
+#include "window/drawn_text/stroked_bold.h"
 
 class QKeyEvent;
 class QPaintEvent;

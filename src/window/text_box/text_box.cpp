@@ -1,4 +1,4 @@
-#include "window/text_box.h"
+#include "window/text_box/text_box.h"
 
 #include <algorithm>
 #include <memory>
@@ -19,7 +19,7 @@
 #include <malloc.h>
 #endif
 
-#include "window/selection_news.h"
+#include "window/text_box/selection_news.h"
 
 namespace window {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/text_fitting.h"
+#include "window/drawn_text/text_fitting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <QRectF>
 #include <QStyle>
 
-#include "window/stroked_bold.h"
+#include "window/drawn_text/stroked_bold.h"
 
 namespace window {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/terminal_safe_text.h"
+#include "app/terminal_safe_text.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "window/selection_news.h"
+#include "window/text_box/selection_news.h"
 
 #include <QAccessible>
 #include <QLineEdit>
