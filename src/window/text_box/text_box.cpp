@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
 #include <QClipboard>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,7 +22,10 @@
 #include <malloc.h>
 #endif
 
+#include "window/drawn_text/stroked_bold.h"
+#include "window/text_box/accessible_text_box.h"
 #include "window/text_box/selection_news.h"
+#include "window/text_box/undo_limit.h"
 
 namespace window {
 namespace {
@@ -32,15 +37,18 @@ constexpr qsizetype kShownAround = 600;
 // place that does not move with every step of the cursor, so that the text
 // ahead of the part is measured anew only now and then.
 constexpr qsizetype kPartStep = 64;
-// Qt's line edit keeps this much room between its frame and its text.
-constexpr int kHorizontalMargin = 2;
-constexpr int kVerticalMargin = 1;
 
 }  // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    installAccessibleTextBox();
+    setMaxLength(std::numeric_limits<int>::max());  // no length limit
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFocusPolicy(Qt::StrongFocus);
+    limitUndoHistory(*this);
     QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
         before_ = {};
+        strokeBoldText(*this);
         const bool wasLong = std::exchange(heldLong_, now.size() > kLongText);
 #if defined(__GLIBC__)
         // glibc keeps freed memory amid the heap for the process; a long
@@ -50,6 +58,17 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
         static_cast<void>(wasLong);
 #endif
     });
+}
+
+QSize TextBox::textRoom() const {
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    return size() - QSize(2 * (frame + kHorizontalMargin), 2 * frame);
+}
+
+void TextBox::changeEvent(QEvent* event) {
+    // The bold's pen follows the font's size and the text's colour.
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) strokeBoldText(*this);
 }
 
 struct TextBox::Shown {
