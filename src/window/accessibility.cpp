@@ -7,9 +7,7 @@
 #include <variant>
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -90,21 +88,11 @@ QString headingDescription(const Heading& heading) {
     return QStringLiteral("Над кнопками %1 и %2. Текст заголовка ни на что не влияет.").arg(names.join(u", "), last);
 }
 
-// The application as assistive technology names it: its title, "Зорвандик",
-// where Qt would give the application's name, which is the Latin "zorvandik"
-// of the command and the window class.
-class TitledApplication final : public QAccessibleApplication {
-public:
-    QString text(QAccessible::Text text) const override {
-        return text == QAccessible::Name ? toQString(core::kApplicationTitle) : QAccessibleApplication::text(text);
-    }
-};
-
 // Qt gives a widget without a class of its own the role of a filler; the
-// three that stand for something else get theirs here. The application gets
-// its title, and the text boxes an interface of their own (accessible_text_box.h).
+// three that stand for something else get theirs here, and the text boxes an
+// interface of their own (accessible_text_box.h). The application keeps Qt's
+// interface and with it the application's name, "zorvandik" (main.cpp).
 QAccessibleInterface* roleOf(const QString& className, QObject* object) {
-    if (object == QCoreApplication::instance()) return new TitledApplication;
     if (className == QLatin1String("QLineEdit")) {
         if (auto* box = dynamic_cast<TextBox*>(object)) return new AccessibleTextBox(box);
         return nullptr;

@@ -34,8 +34,11 @@ from session import STEP_TIMEOUT, Failure, Session, wait_for  # noqa: E402
 
 START_TIMEOUT = 60  # seconds; a sanitizer build on two busy cores starts slowly
 
-# The names by which a user finds the controls that the test works.
-TITLE = "Зорвандик"
+# The names by which a user finds the controls that the test works. The
+# application is named in Latin letters, as its command and window class are,
+# which a screen reader makes the path of its settings for it from; the
+# window carries the title.
+APPLICATION, TITLE = "zorvandik", "Зорвандик"
 X, Y, RESULT = "Число X", "Число Y", "Результат"
 PLUS, DIVIDE, CLEAR, LEAVE = "X плюс Y", "X разделить на Y", "Очистить", "До свидания!"
 SIGNS = set("+-*/^&")  # what a caption shows and a speech synthesiser spells out or skips
@@ -114,7 +117,7 @@ def run_checks(reader, display):
     check(len(frames) == 1, f"{len(frames)} frames instead of one")
     frame = frames[0]
     check(frame.name == TITLE, f"the frame is named «{frame.name}», not «{TITLE}»")
-    check(app.name == TITLE, f"the application is named «{app.name}»")
+    check(app.name == APPLICATION, f"the application is named «{app.name}», not «{APPLICATION}»")
 
     # Every control named, no two alike; every button described, by something
     # other than its name, and named in words rather than the caption's signs.
