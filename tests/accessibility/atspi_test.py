@@ -10,9 +10,9 @@ moves the focus through Component and presses Enter as a key on the X server.
 
     atspi_test.py PROGRAM [--announces]
 
---announces: the program's Qt announces each new result (Qt 6.8 and later),
-which the test then hears; without it, the program tells of each new result
-with a notification that comes into view (Qt 6.4), which the test hears
+--announces: the program's Qt announces each new result and each clear (Qt
+6.8 and later), which the test then hears; without it, the program tells of
+them with a notification that comes into view (Qt 6.4), which the test hears
 instead. Any line of the program's output that starts
 with "qt.accessibility" (Qt's warnings about what it tells assistive
 technology) fails the test. Roles are compared by value: their names differ
@@ -41,6 +41,7 @@ START_TIMEOUT = 60  # seconds; a sanitizer build on two busy cores starts slowly
 APPLICATION, TITLE = "zorvandik", "Зорвандик"
 X, Y, RESULT = "Число X", "Число Y", "Результат"
 PLUS, DIVIDE, CLEAR, LEAVE = "X плюс Y", "X разделить на Y", "Очистить", "До свидания!"
+CLEARED = "Поля очищены"  # what is told after CLEAR
 SIGNS = set("+-*/^&")  # what a caption shows and a speech synthesiser spells out or skips
 
 
@@ -183,10 +184,14 @@ def run_checks(reader, display):
     check(accessible_tree.text(result) == "5", f"after the warning the result is «{accessible_tree.text(result)}»")
     print("atspi_test: X/Y by zero: the warning read and answered")
 
-    # Clear through Action.
-    reader.press(by_name[CLEAR])
-    reader.wait_for(f"all three fields empty after «{CLEAR}»",
-                     lambda: accessible_tree.text(x) == "" and accessible_tree.text(y) == "" and accessible_tree.text(result) == "")
+    # Clear through Action, told as a result is; and told again on fields already empty.
+    for press in (1, 2):
+        reader.press(by_name[CLEAR])
+        reader.wait_for(f"all three fields empty after «{CLEAR}»",
+                         lambda: accessible_tree.text(x) == "" and accessible_tree.text(y) == "" and accessible_tree.text(result) == "")
+        reader.wait_for(f"the {how} «{CLEARED}» after press {press} on «{CLEAR}»",
+                         lambda: reader.announcements.count(CLEARED) == press)
+    print(f"atspi_test: {how}s after «{CLEAR}» twice: {reader.announcements}")
 
     # Enter on the focused button. No window manager runs, so the window is
     # given the input focus as one would give it; the button then takes the

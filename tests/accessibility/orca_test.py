@@ -13,8 +13,8 @@ changed. Orca runs in Russian, as the program's user would have it.
 The test then works the program from the keyboard (xdotool) and checks what
 Orca says, from the lines "SPEECH OUTPUT: '…'" of its debug log:
 
-- Enter on "X плюс Y" and on "X разделить на Y" speaks the result, with no
-  key after it;
+- Enter on "X плюс Y" and on "X разделить на Y" speaks the result, and
+  Enter on "Очистить" that the fields are empty, with no key after it;
 - landing on a field speaks its whole text, the headings' included, and says
   "выделен" once, never "не выделен";
 - no utterance of our own names and descriptions holds a colon, semicolon,
@@ -212,7 +212,7 @@ class Desktop:
         print(f"orca_test: {key} onto «{name}»: {heard}")
 
     def press(self, button, result):
-        """Enter on the focused button; the result is spoken whole, with no key after it."""
+        """Enter on the focused button; its answer (the result) is spoken whole, with no key after it."""
         mark = self.log.mark()
         pressed = time.monotonic()
         subprocess.run(["xdotool", "key", "Return"], env=self.env, check=True)
@@ -230,6 +230,7 @@ Y = ("Число Y", "Второе число")
 RESULT = ("Результат", "Сюда кнопки пишут результат")
 TRIGONOMETRY = ("Заголовок тригонометрических функций", "Над кнопками Синус, Косинус и Тангенс")
 CONVERSION = ("Заголовок перевода чисел", "Над кнопками Из восьмеричной")
+CLEARED = "Поля очищены"  # what Enter on "Очистить" is answered with
 
 
 def run_checks(log, env):
@@ -271,9 +272,10 @@ def run_checks(log, env):
     print(f"orca_test: Enter on «X разделить на Y» by zero: {log.since(mark)}")
     desktop.move("Return", "X разделить на Y")  # OK closes the box; the focus is back on the button
 
-    # The headings, reached by Tab.
+    # "Очистить" answered, then the headings, reached by Tab.
     for button in ("X умножить на Y", "Синус", "Косинус", "Тангенс", "1 разделить на X", "Очистить"):
         desktop.move("Tab", button)
+    desktop.press("Очистить", CLEARED)
     desktop.land("Tab", *TRIGONOMETRY, "тригонометрические функции")
     for button in ("Факториал", "Из восьмеричной в десятичную", "Из шестнадцатеричной в десятичную",
                    "Из десятичной в восьмеричную", "Из десятичной в шестнадцатеричную"):
