@@ -49,10 +49,10 @@ int main(int argc, char* argv[]) {
     // Assistive technology is given it as the application's name, and a screen
     // reader keeps its settings for the application under a path made from it:
     // Orca lowercases the name, makes every character other than a-z, 0-9 and
-    // "-" a dash and strips the dashes, so a name with no Latin letter or digit
-    // ("Зорвандик") leaves a path GSettings refuses, and Orca then says nothing
-    // of the window. Users see and hear the title "Зорвандик", which the
-    // window and the boxes carry themselves.
+    // "-" a dash, one dash of a run, and strips those at either end. A name
+    // with no Latin letter or digit ("Зорвандик") leaves an empty part, a path
+    // GSettings refuses, and Orca then says nothing of the window. Users see
+    // and hear the title "Зорвандик", which the window and the boxes carry.
     QApplication::setApplicationName(QStringLiteral("zorvandik"));
     QApplication::setApplicationVersion(QStringLiteral(ZORVANDIK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("zorvandik"));

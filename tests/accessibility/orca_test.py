@@ -13,6 +13,9 @@ changed. Orca runs in Russian, as the program's user would have it.
 The test then works the program from the keyboard (xdotool) and checks what
 Orca says, from the lines "SPEECH OUTPUT: '…'" of its debug log:
 
+- the window is told by its title "Зорвандик" as it comes up and for Orca's
+  title key (Orca+KP_Enter), and the application's Latin name never;
+
 - Enter on "X плюс Y" and on "X разделить на Y" speaks the result, and
   Enter on "Очистить" that the fields are empty, with no key after it;
 - landing on a field speaks its whole text, the headings' included, and says
@@ -225,6 +228,9 @@ class Desktop:
         print(f"orca_test: Enter on «{button}»: {self.log.since(mark)}, the result {delay:.2f} s after the key")
 
 
+# The window's title, as Orca says it on arrival and for its title key; the
+# application's own name is the Latin one, which Orca keeps its settings under.
+TITLE, APPLICATION = "Зорвандик", "zorvandik"
 X = ("Число X", "Первое число")
 Y = ("Число Y", "Второе число")
 RESULT = ("Результат", "Сюда кнопки пишут результат")
@@ -235,8 +241,12 @@ CLEARED = "Поля очищены"  # what Enter on "Очистить" is answe
 
 def run_checks(log, env):
     desktop = Desktop(log, env)
-    log.wait_for("the window's focused button «До свидания!»", contains("До свидания!"), 0, START_TIMEOUT)
+    log.wait_for(f"the window «{TITLE}» and its focused button «До свидания!»", contains(TITLE, "До свидания!"), 0,
+                 START_TIMEOUT)
     log.settle()
+    desktop.heard += log.since(0)
+    # Orca+KP_Enter, the title in Orca's desktop layout (Orca's key is Insert).
+    desktop.key("KP_Insert+KP_Enter", f"the title «{TITLE}» after Orca+KP_Enter", lambda heard: spoken_whole(TITLE, heard))
 
     # X = 4, Y = 3, then Enter on "X плюс Y" and on "X разделить на Y".
     desktop.land("Tab", *X, "")
@@ -282,6 +292,10 @@ def run_checks(log, env):
         desktop.move("Tab", button)
     desktop.land("Tab", *CONVERSION, "перевод чисел")
 
+    # The window is heard by its title, never by the application's Latin name.
+    latin = [line for line in desktop.heard if APPLICATION in line.lower()]
+    if latin:
+        raise Failure(f"Orca said the application's name «{APPLICATION}» in {latin}")
     # Our own words carry no punctuation that is read out; the boxes' texts are the program's.
     ours = [line for line in desktop.heard if not any(text in line for text in BOX_TEXTS)]
     punctuated = [line for line in ours if READ_OUT & set(line)]
