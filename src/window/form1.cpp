@@ -17,20 +17,20 @@
 #include <QSvgRenderer>
 
 #include "runtime/run_time_error.h"
-#include "window/accessibility.h"
+#include "window/accessibility/accessibility.h"
+#include "window/accessibility/result_announcement.h"
+#include "window/button/graphical_button.h"
 #include "window/control_table.h"
 #include "window/desktop_number_format.h"
-#include "window/graphical_button.h"
+#include "window/drawn_text/stroked_bold.h"
+#include "window/drawn_text/text_fitting.h"
 #include "window/message_boxes.h"
-#include "window/picture_box.h"
-#include "window/picture_render.h"
+#include "window/picture/picture_box.h"
+#include "window/picture/picture_render.h"
 #include "window/qt_text.h"
-#include "window/readable_text.h"
-#include "window/result_announcement.h"
-#include "window/stroked_bold.h"
-#include "window/text_box.h"
-#include "window/text_fitting.h"
-#include "window/undo_limit.h"
+#include "window/text_box/readable_text.h"
+#include "window/text_box/text_box.h"
+#include "window/text_box/undo_limit.h"
 
 namespace window {
 namespace {

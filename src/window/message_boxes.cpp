@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "runtime/run_time_error.h"
-#include "window/accessibility.h"
+#include "window/accessibility/accessibility.h"
 #include "window/qt_text.h"
 
 namespace window {

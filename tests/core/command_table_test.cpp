@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/stand_in_form.h"
 #include "support/utf8.h"
@@ -12,6 +15,7 @@
 namespace {
 
 using testing_support::commandCaptioned;
+using testing_support::commandsOfKind;
 using testing_support::StandInForm;
 using testing_support::utf8;
 
@@ -78,17 +82,39 @@ TEST(CommandTable, EveryButtonHasWordsForAScreenReader) {
 }
 
 TEST(CommandTable, EachButtonRunsItsOwnCommand) {
-    // X = 4, Y = 2: every computing button gives a different result.
-    const std::pair<std::u16string_view, std::u16string> results[] = {
-        {u"X+Y", u"6"},   {u"X-Y", u"2"},   {u"X*Y", u"8"},     {u"X/Y", u"2"},
-        {u"1/X", u"0.25"}, {u"sqr", u"2"}, {u"Sin", u"-0.756802495307928"},
-        {u"Cos", u"-0.653643620863612"}, {u"tg", u"1.15782128234958"}, {u"e^x", u"53.1441"},
-        {u"n!", u"24"}, {u"Dec-Hex", u"4"},  {u"Dec-Oct", u"4"},   {u"Hex-Dec", u"4"}, {u"Oct-Dec", u"4"},
+    // X = 10, Y = 3: no two computing buttons give the same result, so a
+    // button wired to another's command gives a result that is not its own.
+    // 10 is a different number in each radix, 3 divides 10 with a remainder.
+    const std::map<std::u16string_view, std::u16string> results = {
+        {u"X+Y", u"13"},
+        {u"X-Y", u"7"},
+        {u"X*Y", u"30"},
+        {u"X/Y", u"3.33333333333333"},
+        {u"1/X", u"0.1"},
+        {u"sqr", u"3.16227766016838"},
+        {u"Sin", u"-0.54402111088937"},
+        {u"Cos", u"-0.839071529076452"},
+        {u"tg", u"0.648360827459087"},
+        {u"e^x", u"20589.1132094649"},
+        {u"n!", u"3628800"},
+        {u"Dec-Hex", u"A"},
+        {u"Dec-Oct", u"12"},
+        {u"Hex-Dec", u"16"},
+        {u"Oct-Dec", u"8"},
     };
-    for (const auto& [button, result] : results) {
-        StandInForm form({.x = u"4", .y = u"2"});
-        form.click(button);
-        EXPECT_EQ(form.texts.result, result) << utf8(button);
+    std::set<std::u16string> distinct;
+    for (const auto& [button, result] : results) distinct.insert(result);
+    ASSERT_EQ(distinct.size(), results.size()) << "two buttons are expected to give the same result";
+
+    const std::vector<const core::CommandRow*> computing = commandsOfKind({core::CommandKind::Computing});
+    EXPECT_EQ(computing.size(), results.size());
+    for (const core::CommandRow* row : computing) {
+        SCOPED_TRACE(utf8(row->caption));
+        const auto expected = results.find(row->caption);
+        ASSERT_NE(expected, results.end()) << "a computing button with no result here";
+        StandInForm form({.x = u"10", .y = u"3"});
+        form.click(row->caption);
+        EXPECT_EQ(form.texts.result, expected->second);
     }
 }
 

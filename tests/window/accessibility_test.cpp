@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <QTest>
 
-#include "window/picture_box.h"
-#include "window/text_box.h"
+#include "window/picture/picture_box.h"
 #include "window/qt_text.h"
+#include "window/text_box/text_box.h"
 
 #include "support/window_driving.h"
 #include "expected_controls.h"

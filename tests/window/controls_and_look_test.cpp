@@ -11,7 +11,7 @@
 #include <QSvgRenderer>
 #include <QTest>
 
-#include "window/picture_box.h"
+#include "window/picture/picture_box.h"
 #include "window/qt_text.h"
 
 #include "support/window_driving.h"

@@ -11,13 +11,21 @@ foreach(modification IN LISTS ENVIRONMENT)
   endif()
 endforeach()
 
+# The functions are the lines of standard output that are a name and "()"
+# alone: Qt's log (a caller's QT_LOGGING_RULES may turn on its debug lines)
+# goes to standard error, which is kept apart, and no other line is a name.
 set(functions "")
 if(EXISTS "${PROGRAM}")
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${listing_environment} "${PROGRAM}" -functions
-                  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result TIMEOUT ${TIMEOUT})
+                  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT ${TIMEOUT})
   if(result EQUAL 0)
-    string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(\\)" functions "${output}")
-    list(TRANSFORM functions REPLACE "\\(\\)$" "")
+    string(REPLACE ";" "\\;" output "${output}")
+    string(REPLACE "\n" ";" lines "${output}")
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^([A-Za-z_][A-Za-z0-9_]*)\\(\\)$")
+        list(APPEND functions "${CMAKE_MATCH_1}")
+      endif()
+    endforeach()
   endif()
 endif()
 

@@ -101,7 +101,9 @@ void KeyboardTest::undoKeepsWhatIsTypedAndNoHugePaste() {
     QString huge;
     for (int i = 0; i < 30'000; ++i) huge += QStringLiteral("7 жд😀");  // 180,000 UTF-16 units
     QGuiApplication::clipboard()->setText(huge);
-    const QString before = x->text();
+    // What was typed has a history for the paste to drop.
+    QCOMPARE(x->text(), QStringLiteral("12,5"));
+    QVERIFY(x->isUndoAvailable());
     for (int paste = 0; paste < 3; ++paste) {
         x->selectAll();
         QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
@@ -122,7 +124,6 @@ void KeyboardTest::undoKeepsWhatIsTypedAndNoHugePaste() {
     QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(x, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(x->text(), QString());
-    QVERIFY(before != huge);
 }
 
 int main(int argc, char* argv[]) { return testing_support::runWindowTests<KeyboardTest>(argc, argv); }

@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "support/window_driving.h"
-#include "window/text_box.h"
+#include "window/text_box/text_box.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <QRawFont>
 #include <QTest>
 
-#include "window/graphical_button.h"
+#include "window/button/graphical_button.h"
 #include "window/qt_text.h"
-#include "window/readable_text.h"
+#include "window/text_box/readable_text.h"
 
 #include "support/window_driving.h"
 #include "expected_controls.h"
@@ -178,11 +178,11 @@ void ThemesAndFontsTest::boldTextsAreDrawnBoldOnce() {
 }
 
 void ThemesAndFontsTest::captionsFitInDejaVuAlone() {
-    // Run with FONTCONFIG_FILE=dejavu-only-fonts.conf (CTest sets it), where
+    // Run with FONTCONFIG_FILE=dejavu-only.conf (CTest sets it; tests/support/fonts), where
     // neither the captions' family nor its stand-in exists.
     const QStringList families = QFontDatabase::families();
     for (const char* absent : {"Mistral", "Z003"}) {
-        if (families.contains(QLatin1String(absent))) QSKIP("needs a font set of DejaVu alone (dejavu-only-fonts.conf)");
+        if (families.contains(QLatin1String(absent))) QSKIP("needs a font set of DejaVu alone (tests/support/fonts/dejavu-only.conf.in)");
     }
     form_->grab();  // buttons fit their captions when first painted
     int smaller = 0;

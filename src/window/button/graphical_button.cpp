@@ -1,0 +1,81 @@
+#include "window/button/graphical_button.h"
+
+#include <initializer_list>
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPolygonF>
+
+#include "window/control_table.h"
+#include "window/drawn_text/text_fitting.h"
+
+namespace window {
+namespace {
+
+QColor mixed(const QColor& from, const QColor& to, double share) {
+    auto channel = [share](int a, int b) { return int(a + (b - a) * share + 0.5); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
+}
+
+}  // namespace
+
+GraphicalButton::GraphicalButton(const QString& caption, const QColor& face, QWidget* parent)
+    : QPushButton(parent), face_(face), light_(mixed(face, Qt::white, 0.6)), dark_(mixed(face, Qt::black, 0.5)),
+      caption_(caption), captionColour_(toQColor(kCaptionColor)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted here
+}
+
+void GraphicalButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) click();
+}
+
+void GraphicalButton::paintEvent(QPaintEvent*) {
+    // Fitted at the first paint, which loads the caption's font anyway, so
+    // that the start does not wait for the buttons' sizes of it.
+    if (!fitted_) {
+        fitted_ = true;
+        fitText(this, ControlKind::Button, caption_);
+        drawn_ = drawnFont(font());
+        shift_ = captionShift(font(), caption_, textRoom(this, ControlKind::Button));
+    }
+    QPainter painter(this);
+    const bool pressed = isDown();
+    const qreal w = width(), h = height(), b = kButtonBorder;
+    painter.fillRect(rect(), face_);
+
+    // Each side a trapezoid, the lower and right ones first, so that the
+    // upper and left ones lie on top where they meet.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QColor& topLeft = pressed ? dark_ : light_;
+    const QColor& bottomRight = pressed ? light_ : dark_;
+    auto side = [&painter](const QColor& colour, std::initializer_list<QPointF> corners) {
+        painter.setBrush(colour);
+        painter.drawConvexPolygon(QPolygonF(corners));
+    };
+    side(bottomRight, {{b, h - b}, {0, h}, {w, h}, {w, h - b}});
+    side(bottomRight, {{w - b, b}, {w - b, h}, {w, h}, {w, 0}});
+    side(topLeft, {{0, 0}, {0, h}, {b, h - b}, {b, 0}});
+    side(topLeft, {{0, 0}, {0, b}, {w - b, b}, {w, 0}});
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    QRect caption = rect().adjusted(kButtonBorder, kButtonBorder, -kButtonBorder, -kButtonBorder).translated(shift_);
+    if (pressed) caption.adjust(kButtonBorder, kButtonBorder, 0, 0);
+    // In the fixed caption colour, not the theme's, which a dark theme makes
+    // light; drawn once, as the outlines of a bold caption take nine fills.
+    if (captionImage_.isNull() || captionImage_.devicePixelRatio() != devicePixelRatioF())
+        captionImage_ = textImage(drawn_, caption_, captionColour_, devicePixelRatioF(), captionTopLeft_);
+    painter.drawImage(centredOrigin(drawn_, caption_, caption).toPoint() + captionTopLeft_, captionImage_);
+
+    if (!hasFocus()) return;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(captionColour_, 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(3, 3, -4, -4));
+}
+
+}  // namespace window

@@ -1,0 +1,47 @@
+// The window's buttons: the raised graphical look in a fixed back colour,
+// with a caption in a fixed colour that reads on it in any desktop theme.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QPushButton>
+#include <QString>
+
+#include "window/drawn_text/stroked_bold.h"
+
+class QKeyEvent;
+class QPaintEvent;
+
+namespace window {
+
+// The graphical look, painted here rather than by a style sheet, which costs
+// each button a parse and a style of its own at start: a flat face in the back
+// colour with a two-pixel border, lighter at the top and left and darker at the
+// bottom and right, the two colours meeting on the diagonal at the other two
+// corners; inset while pressed, the caption then one pixel lower and further
+// right. The caption in the button's font, centred; with the focus, the dotted
+// rectangle around it that keyboard users look for.
+class GraphicalButton final : public QPushButton {
+public:
+    GraphicalButton(const QString& caption, const QColor& face, QWidget* parent);
+
+protected:
+    // Enter and keypad Enter press the focused button as Space does, since
+    // keyboard users expect them to; no button is the window's default. Held
+    // down, the key presses it once.
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor face_, light_, dark_;
+    QString caption_;  // as the user reads it, "&" once
+    QColor captionColour_;  // fixed, not the theme's
+    bool fitted_ = false;
+    DrawnFont drawn_;  // the fitted font as drawn
+    QPoint shift_;
+    QImage captionImage_;  // the caption drawn at the first paint (again when the pixel ratio changes)
+    QPoint captionTopLeft_;  // where the image goes from the caption's origin
+};
+
+}  // namespace window

@@ -1,0 +1,212 @@
+#include "window/text_box/text_box.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "window/text_box/selection_news.h"
+
+namespace window {
+namespace {
+
+// Characters laid out on each side of the cursor: more than any text box of
+// the window shows at once, at any font size a user would pick.
+constexpr qsizetype kShownAround = 600;
+// Qt's line edit keeps this much room between its frame and its text.
+constexpr int kHorizontalMargin = 2;
+constexpr int kVerticalMargin = 1;
+
+}  // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        const bool wasLong = std::exchange(heldLong_, now.size() > kLongText);
+#if defined(__GLIBC__)
+        // glibc keeps freed memory amid the heap for the process; a long
+        // text's layout leaves megabytes of it.
+        if (wasLong && !heldLong_) malloc_trim(0);
+#else
+        static_cast<void>(wasLong);
+#endif
+    });
+}
+
+struct TextBox::Shown {
+    qsizetype from = 0;                    // where the laid-out part starts in the text
+    std::unique_ptr<QTextLayout> layout;   // that part, on one line
+    QRect contents;                        // the clip: the line edit's contents
+    QPoint origin;                         // where the part's layout is drawn from
+    int lineLeft = 0;                      // where the text's line starts
+};
+
+// Placed as Qt's line edit places its text (the same margins, vertical
+// alignment and ascent), and scrolled as it scrolls a text typed at its end:
+// the cursor at the right edge, or the text's start at the left one.
+TextBox::Shown TextBox::shownPart() const {
+    Shown shown;
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    shown.contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+
+    const QString whole = text();
+    const qsizetype cursor = cursorPosition();
+    qsizetype from = std::max<qsizetype>(0, cursor - kShownAround);
+    qsizetype to = std::min(whole.size(), cursor + kShownAround);
+    if (from > 0 && whole[from].isLowSurrogate()) --from;  // never half a character
+    if (to < whole.size() && whole[to].isLowSurrogate()) ++to;
+    QString part = whole.mid(from, to - from);
+    // As Qt's line edit shows them: control characters as blanks.
+    for (QChar& c : part) {
+        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    shown.from = from;
+    shown.layout = std::make_unique<QTextLayout>(part, font());
+    QTextOption option = shown.layout->textOption();
+    option.setTextDirection(layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    shown.layout->setTextOption(option);
+    shown.layout->beginLayout();
+    QTextLine line = shown.layout->createLine();
+    shown.layout->endLayout();
+
+    const QFontMetrics metrics = fontMetrics();
+    const QRect& r = shown.contents;
+    const int lineHeight = std::max(metrics.boundingRect(part).height(), metrics.height());
+    int top = r.y() + (r.height() - lineHeight + 1) / 2;
+    if (alignment() & Qt::AlignTop) top = r.y() + kVerticalMargin;
+    else if (alignment() & Qt::AlignBottom) top = r.y() + r.height() - lineHeight - kVerticalMargin;
+    shown.lineLeft = r.x() + kHorizontalMargin;
+    const int width = r.width() - 2 * kHorizontalMargin;
+    const int cursorX = qRound(line.cursorToX(int(cursor - from)));
+    const int scroll = (from == 0 && cursorX < width) ? 0 : cursorX - width + 1;
+    shown.origin = QPoint(shown.lineLeft - scroll, top - (qRound(line.ascent()) - metrics.ascent()));
+    return shown;
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
+    if (!isLong()) return QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+
+    const Shown shown = shownPart();
+    painter.setClipRect(shown.contents);
+    const QPointF origin = shown.origin;
+    QList<QTextLayout::FormatRange> selections;
+    if (hasSelectedText()) {
+        const qsizetype partLength = shown.layout->text().size();
+        const qsizetype start = std::max<qsizetype>(selectionStart() - shown.from, 0);
+        const qsizetype end = std::min<qsizetype>(selectionStart() + selectionLength() - shown.from, partLength);
+        if (start < end) {
+            QTextLayout::FormatRange range;
+            range.start = int(start);
+            range.length = int(end - start);
+            range.format.setBackground(palette().brush(QPalette::Highlight));
+            range.format.setForeground(palette().brush(QPalette::HighlightedText));
+            selections << range;
+        }
+    }
+    painter.setPen(palette().color(QPalette::Text));
+    shown.layout->draw(&painter, origin, selections, shown.contents);
+    if (hasFocus() && !hasSelectedText()) {
+        // Drawn steadily: the blink's state is the line edit's own.
+        shown.layout->drawCursor(&painter, origin, int(cursorPosition() - shown.from),
+                                 style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
+    }
+}
+
+int TextBox::positionAt(const QPoint& point) const {
+    const Shown shown = shownPart();
+    const QTextLine line = shown.layout->lineAt(0);
+    return int(shown.from) + line.xToCursor(point.x() - shown.origin.x());
+}
+
+int TextBox::positionNear(const QPoint& point) const {
+    if (isLong()) return positionAt(point);
+    // QLineEdit's cursorPositionAt() changes nothing, though it is not const.
+    return const_cast<TextBox*>(this)->cursorPositionAt(point);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    bool selected = false;
+    {
+        SelectionNewsHeld held(*this);
+        QLineEdit::focusInEvent(event);
+        selected = held.heard();
+    }
+    // Qt tells of the focus once this event has been handled.
+    if (selected) QMetaObject::invokeMethod(this, [this] { tellSelection(*this); }, Qt::QueuedConnection);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    SelectionNewsHeld held(*this);
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    // A long paste in one piece: the text as it would be, set at once.
+    if (event == QKeySequence::Paste && !isReadOnly()) {
+        const QString pasted = QGuiApplication::clipboard()->text();
+        if (pasted.size() > kLongText) {
+            QString edited = text();
+            const qsizetype at = hasSelectedText() ? selectionStart() : cursorPosition();
+            edited.replace(at, hasSelectedText() ? selectionLength() : 0, pasted);
+            setText(edited);
+            setCursorPosition(int(at + pasted.size()));
+            Q_EMIT textEdited(edited);
+            event->accept();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    if (!isLong() || event->button() != Qt::LeftButton) return QLineEdit::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    const int position = positionAt(event->position().toPoint());
+    if (event->modifiers() & Qt::ShiftModifier) {
+        const int anchor = hasSelectedText() ? (cursorPosition() == selectionStart() ? selectionEnd() : selectionStart())
+                                             : cursorPosition();
+        setSelection(anchor, position - anchor);
+        dragAnchor_ = anchor;
+    } else {
+        setCursorPosition(position);
+        dragAnchor_ = position;
+    }
+    event->accept();
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!isLong() || !(event->buttons() & Qt::LeftButton) || dragAnchor_ < 0) return QLineEdit::mouseMoveEvent(event);
+    const int position = positionAt(event->position().toPoint());
+    setSelection(dragAnchor_, position - dragAnchor_);
+    event->accept();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!isLong() || event->button() != Qt::LeftButton) return QLineEdit::mouseDoubleClickEvent(event);
+    setCursorPosition(positionAt(event->position().toPoint()));
+    cursorWordBackward(false);
+    cursorWordForward(true);
+    event->accept();
+}
+
+}  // namespace window

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The documents point at what is there: in every Markdown file of the source
+# tree, each relative link names a file or folder that exists (and, with
+# "#part", a heading of that file), and each path of the tree written in
+# backticks (`src/…`, `tests/…`, `scripts/…`, …) exists. Files move; a page
+# that still names the old place fails here.
+#
+#   links_test.sh SOURCE_DIR
+set -euo pipefail
+export LC_ALL=C.UTF-8
+root=$(cd "${1:?usage: links_test.sh SOURCE_DIR}" && pwd)
+failures=0
+
+fail() {
+  echo "FAIL: $1" >&2
+  failures=$((failures + 1))
+}
+
+# The anchor that a heading gets: lower case, punctuation dropped, blanks as "-".
+slug() {
+  local text=${1,,}
+  text=$(printf '%s' "$text" | sed -E 's/[^[:alnum:] _-]//g; s/ /-/g')
+  printf '%s' "$text"
+}
+
+has_heading() {
+  local file=$1 anchor=$2 heading
+  while IFS= read -r heading; do
+    [ "$(slug "$heading")" = "$anchor" ] && return 0
+  done < <(sed -n -E 's/^#+ +(.*)$/\1/p' "$file")
+  return 1
+}
+
+mapfile -t documents < <(cd "$root" && find . \( -path './build*' -o -path ./.git -o -path ./.cache \) -prune -o -name '*.md' -print | sort)
+[ ${#documents[@]} -gt 0 ] || fail "no Markdown file under $root"
+
+for document in "${documents[@]}"; do
+  document=${document#./}
+  dir=$(dirname "$root/$document")
+  # Code blocks hold commands, not links.
+  text=$(awk '/^```/ { code = !code; next } !code' "$root/$document")
+
+  while IFS= read -r target; do
+    [ -n "$target" ] || continue
+    case $target in http://* | https://* | mailto:*) continue ;; esac
+    file=${target%%#*}
+    anchor=
+    [[ $target == *"#"* ]] && anchor=${target#*#}
+    if [ -z "$file" ]; then path="$root/$document"; else path="$dir/$file"; fi
+    if [ ! -e "$path" ]; then
+      fail "$document: the link ($target) names no file"
+    elif [ -n "$anchor" ] && ! has_heading "$path" "$anchor"; then
+      fail "$document: the link ($target) names no heading of ${file:-itself}"
+    fi
+  done < <(printf '%s\n' "$text" | grep -o -E '\]\([^) ]+\)' | sed -E 's/^\]\((.*)\)$/\1/')
+
+  # shellcheck disable=SC2016  # the backticks are the text's own
+  while IFS= read -r path; do
+    [ -e "$root/$path" ] || fail "$document: \`$path\` is not in the tree"
+  done < <(printf '%s\n' "$text" | grep -o -E '`(src|tests|bench|scripts|packaging|assets|cmake|docs)/[A-Za-z0-9_./-]*`' | tr -d '`' | sort -u)
+done
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures broken in ${#documents[@]} documents" >&2
+  exit 1
+fi
+echo "PASS: the links and paths of ${#documents[@]} documents resolve"
