@@ -154,7 +154,7 @@ void blinkWithHuge(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing_support::useOffscreenUnlessChosen();
+    testing_support::setUpProcessForWindow();
     QApplication app(argc, argv);
     window::Form1 window;
     form = &window;

@@ -89,7 +89,7 @@ bool measure(window::Form1& form, const Run& run, const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing_support::useOffscreenUnlessChosen();
+    testing_support::setUpProcessForWindow();
     QApplication app(argc, argv);
     window::Form1 form;
     form.show();

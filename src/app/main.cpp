@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/platform_start.h"
 #include "window/form1.h"
+#include "window/process_set_up.h"
 #include "window/qt_text.h"
 #ifdef ZORVANDIK_X11_WATCH
 #include "app/x11_window_watch.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    window::setUpProcess();
     // Until the window is made: Qt can still give up then (a platform with no
     // screen, a plug-in that stops the program as the window is created).
     std::optional<window::PlatformStartGuard> guard(std::in_place, argc, argv);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <limits>
 #include <variant>
 #include <vector>
 
@@ -22,7 +21,6 @@
 #include "window/button/graphical_button.h"
 #include "window/control_table.h"
 #include "window/desktop_number_format.h"
-#include "window/drawn_text/stroked_bold.h"
 #include "window/drawn_text/text_fitting.h"
 #include "window/message_boxes.h"
 #include "window/picture/picture_box.h"
@@ -30,7 +28,6 @@
 #include "window/qt_text.h"
 #include "window/text_box/readable_text.h"
 #include "window/text_box/text_box.h"
-#include "window/text_box/undo_limit.h"
 
 namespace window {
 namespace {
@@ -41,16 +38,6 @@ struct ProgramEnd {};
 
 const QString kPictureResource = QStringLiteral(":/assets/form1-picture.svg");
 const QString kIconResource = QStringLiteral(":/assets/zorvandik.svg");
-
-// Mistral is not on Linux. Z003 is a handwriting face with Cyrillic in which
-// every caption fits its button at the listed sizes. Without it the system's
-// font draws, the captions stepping down in size until they fit
-// (text_fitting.cpp): a plain face that reads, rather than a second
-// handwriting one whose letters blur at the smaller sizes.
-void registerCaptionFontStandIns() {
-    QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003")});
-    turnOffQtBoldSynthesis();  // the window draws the stand-in's bold itself
-}
 
 // The font of the control's row, where it has one.
 void setRowFont(QWidget* widget, const ControlRow& row) {
@@ -77,19 +64,13 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
     auto* edit = new TextBox(parent);
     setRowFont(edit, row);
     edit->setText(toQString(row.text));
-    edit->setMaxLength(std::numeric_limits<int>::max());  // no length limit
-    edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    edit->setFocusPolicy(Qt::StrongFocus);
     edit->setCursorPosition(0);
-    limitUndoHistory(*edit);
     return edit;
 }
 
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberFormat()) {
-    installAccessibleRoles();
-    registerCaptionFontStandIns();
     setWindowTitle(toQString(core::kApplicationTitle));
     // What a task bar or a minimised window shows (X11's icon name), else empty.
     setWindowIconText(toQString(core::kApplicationTitle));
@@ -134,7 +115,7 @@ void Form1::buildControls() {
         }
         widget->setObjectName(toQString(row.name));
         widget->setGeometry(pixelRect(row));
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) fitText(widget, row.kind, edit->text());  // buttons: when painted
+        if (auto* box = qobject_cast<TextBox*>(widget)) fitText(box, box->text(), box->textRoom());  // buttons: when painted
         if (row.tabIndex) tabOrder.emplace_back(*row.tabIndex, widget);
         widgets[i] = widget;
     }
@@ -212,7 +193,6 @@ void Form1::hideEvent(QHideEvent* event) {
 void Form1::keepFieldsReadable() {
     for (QLineEdit* edit : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
         keepTextReadable(edit, palette());
-        strokeBoldText(*edit);  // in the text's colour
     }
 }
 

@@ -13,7 +13,11 @@ class QLineEdit;
 
 namespace window {
 
+// Q_OBJECT gives the window a meta-object of its own, by which its accessible
+// role is chosen (accessibility/accessibility.cpp).
 class Form1 final : public QWidget, public core::FormSurface {
+    Q_OBJECT
+
 public:
     explicit Form1(QWidget* parent = nullptr);
 

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "window/process_set_up.h"
+
 namespace testing_support {
 namespace {
 
@@ -23,8 +25,9 @@ void noteAccessibilityWarning(QtMsgType type, const QMessageLogContext& context,
 
 }  // namespace
 
-void useOffscreenUnlessChosen() {
+void setUpProcessForWindow() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    window::setUpProcess();
 }
 
 QPushButton* buttonCaptioned(const QWidget& window, const QString& caption) {

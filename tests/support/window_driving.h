@@ -30,14 +30,15 @@ namespace testing_support {
 inline constexpr int kStillRunning = 77;
 inline constexpr int kTimedOut = 78;
 
-// Chooses Qt's offscreen platform unless the caller set QT_QPA_PLATFORM
-// (xcb, to watch a run). Before the QApplication is made.
-void useOffscreenUnlessChosen();
+// Before the QApplication is made: what the program sets up then
+// (window::setUpProcess), and Qt's offscreen platform unless the caller set
+// QT_QPA_PLATFORM (xcb, to watch a run).
+void setUpProcessForWindow();
 
 // The main of a Qt Test program that drives the window: offscreen unless chosen.
 template <typename Test>
 int runWindowTests(int argc, char* argv[]) {
-    useOffscreenUnlessChosen();
+    setUpProcessForWindow();
     QApplication app(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);

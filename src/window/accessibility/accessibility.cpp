@@ -21,8 +21,6 @@
 #include "window/form1.h"
 #include "window/picture/picture_box.h"
 #include "window/qt_text.h"
-#include "window/text_box/accessible_text_box.h"
-#include "window/text_box/text_box.h"
 
 namespace window {
 namespace {
@@ -89,18 +87,15 @@ QString headingDescription(const Heading& heading) {
 }
 
 // Qt gives a widget without a class of its own the role of a filler; the
-// three that stand for something else get theirs here, and the text boxes an
-// interface of their own (accessible_text_box.h). The application keeps Qt's
-// interface and with it the application's name, "zorvandik" (main.cpp).
-QAccessibleInterface* roleOf(const QString& className, QObject* object) {
-    if (className == QLatin1String("QLineEdit")) {
-        if (auto* box = dynamic_cast<TextBox*>(object)) return new AccessibleTextBox(box);
-        return nullptr;
-    }
-    if (className != QLatin1String("QWidget")) return nullptr;
-    if (auto* form = dynamic_cast<Form1*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
-    if (auto* picture = dynamic_cast<PictureBox*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
-    if (auto* notice = dynamic_cast<ResultNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
+// three that stand for something else get theirs here, chosen by their type
+// (each has a meta-object of its own, so Qt asks under its class name before
+// any of Qt's own). The text boxes choose their interface themselves
+// (text_box/accessible_text_box.h). The application keeps Qt's interface and
+// with it the application's name, "zorvandik" (app/main.cpp).
+QAccessibleInterface* roleOf(const QString&, QObject* object) {
+    if (auto* form = qobject_cast<Form1*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto* picture = qobject_cast<PictureBox*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
+    if (auto* notice = qobject_cast<ResultNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
     return nullptr;
 }
 

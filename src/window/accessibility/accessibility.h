@@ -12,9 +12,10 @@ class QWidget;
 
 namespace window {
 
-// Makes Form1 a frame and its picture an image to assistive technology, where
-// Qt would call both plain fillers. Before the first Form1 is made: Qt keeps
-// the role of an object from the first time it is asked for it.
+// Makes Form1 a frame, its picture an image and the result's notice a
+// notification to assistive technology, where Qt would call them plain
+// fillers. Before the QApplication is made (process_set_up.h): Qt keeps the
+// role of an object from the first time it is asked for it.
 void installAccessibleRoles();
 
 // Names and describes a control as it is made: a button by its command, whose

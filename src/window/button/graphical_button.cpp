@@ -25,6 +25,8 @@ GraphicalButton::GraphicalButton(const QString& caption, const QColor& face, QWi
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted here
 }
 
+QSize GraphicalButton::textRoom() const { return size() - 2 * QSize(kBorder + 1, kBorder + 1); }
+
 void GraphicalButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
@@ -39,13 +41,13 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     // that the start does not wait for the buttons' sizes of it.
     if (!fitted_) {
         fitted_ = true;
-        fitText(this, ControlKind::Button, caption_);
+        fitText(this, caption_, textRoom());
         drawn_ = drawnFont(font());
-        shift_ = captionShift(font(), caption_, textRoom(this, ControlKind::Button));
+        shift_ = captionShift(font(), caption_, textRoom());
     }
     QPainter painter(this);
     const bool pressed = isDown();
-    const qreal w = width(), h = height(), b = kButtonBorder;
+    const qreal w = width(), h = height(), b = kBorder;
     painter.fillRect(rect(), face_);
 
     // Each side a trapezoid, the lower and right ones first, so that the
@@ -64,8 +66,8 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     side(topLeft, {{0, 0}, {0, b}, {w - b, b}, {w, 0}});
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    QRect caption = rect().adjusted(kButtonBorder, kButtonBorder, -kButtonBorder, -kButtonBorder).translated(shift_);
-    if (pressed) caption.adjust(kButtonBorder, kButtonBorder, 0, 0);
+    QRect caption = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder).translated(shift_);
+    if (pressed) caption.adjust(kBorder, kBorder, 0, 0);
     // In the fixed caption colour, not the theme's, which a dark theme makes
     // light; drawn once, as the outlines of a bold caption take nine fills.
     if (captionImage_.isNull() || captionImage_.devicePixelRatio() != devicePixelRatioF())

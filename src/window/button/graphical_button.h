@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPushButton>
+#include <QSize>
 #include <QString>
 
 #include "window/drawn_text/stroked_bold.h"
@@ -25,6 +26,11 @@ namespace window {
 class GraphicalButton final : public QPushButton {
 public:
     GraphicalButton(const QString& caption, const QColor& face, QWidget* parent);
+
+    static constexpr int kBorder = 2;  // the raised look's border, inside which the caption is drawn
+
+    // The room for the caption: inside the border and a pixel more.
+    QSize textRoom() const;
 
 protected:
     // Enter and keypad Enter press the focused button as Space does, since

@@ -45,11 +45,6 @@ QList<QPointF> strikes(qreal width) {
 
 }  // namespace
 
-void turnOffQtBoldSynthesis() {
-    // Read by Qt's FreeType font engine as it makes each face at a size.
-    qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
-}
-
 DrawnFont drawnFont(const QFont& font) {
     // Hinted, Qt 6.4 gives the stand-in a descent of 5.70 pixels at 14.25
     // points and 6.8 one of 6: the captions stood a sixth of a pixel apart.
@@ -107,11 +102,6 @@ void strokeBoldText(QLineEdit& edit) {
     QInputMethodEvent format(QString(), {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, -edit.cursorPosition(),
                                                                       int(edit.text().size()), QVariant(outlined))});
     QCoreApplication::sendEvent(&edit, &format);
-    static const char* const kFollowed = "zorvandikStrokedBoldFollowsText";
-    if (!edit.property(kFollowed).toBool()) {
-        edit.setProperty(kFollowed, true);
-        QObject::connect(&edit, &QLineEdit::textChanged, &edit, [&edit] { strokeBoldText(edit); });
-    }
 }
 
 }  // namespace window

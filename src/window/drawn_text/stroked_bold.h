@@ -3,8 +3,8 @@
 // thicker by a twenty-fourth of the em (as much as FreeType's emboldening
 // adds), on a button by filling them twice, that far apart across, in a
 // heading by Qt's outline of that width. Qt's own emboldening differs between its versions (6.4
-// and 6.8 leave the stand-in face regular, 6.11 thickens it), so the window
-// turns it off and draws the bold itself.
+// and 6.8 leave the stand-in face regular, 6.11 thickens it), so the process
+// turns it off (process_set_up.cpp) and the window draws the bold itself.
 #pragma once
 
 #include <QColor>
@@ -19,9 +19,6 @@ class QLineEdit;
 class QPainter;
 
 namespace window {
-
-// Turns Qt's emboldening off for the process; before the first bold font is drawn.
-void turnOffQtBoldSynthesis();
 
 // What a font is drawn with: the face (the bold one where there is one), laid
 // out unhinted, whose metrics every Qt reads alike from the font file, and the
@@ -51,7 +48,8 @@ void drawText(QPainter& painter, const QPointF& origin, const DrawnFont& font, c
 QImage textImage(const DrawnFont& font, const QString& text, const QColor& colour, qreal pixelRatio, QPoint& topLeft);
 
 // A text box whose font is bold without a bold face has its text stroked by
-// the same pen, in its text colour; again after its text or palette changes.
+// the same pen, in its text colour; the text box asks again after its text,
+// font or palette changes (text_box/text_box.h).
 void strokeBoldText(QLineEdit& edit);
 
 }  // namespace window

@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <QRectF>
-#include <QStyle>
 
 #include "window/drawn_text/stroked_bold.h"
 
@@ -35,16 +34,9 @@ QFont fittingFont(QFont font, const QString& text, const QSize& room) {
 
 }  // namespace
 
-QSize textRoom(const QWidget* widget, ControlKind kind) {
-    if (kind == ControlKind::Button) return widget->size() - 2 * QSize(kButtonBorder + 1, kButtonBorder + 1);
-    const int frame = widget->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
-    constexpr int kLineEditMargin = 2;  // QLineEdit's own, on each side of the text
-    return widget->size() - QSize(2 * (frame + kLineEditMargin), 2 * frame);
-}
-
-void fitText(QWidget* widget, ControlKind kind, const QString& text) {
+void fitText(QWidget* widget, const QString& text, const QSize& room) {
     if (!widget->testAttribute(Qt::WA_SetFont) || text.isEmpty()) return;
-    const QFont fitting = fittingFont(widget->font(), text, textRoom(widget, kind));
+    const QFont fitting = fittingFont(widget->font(), text, room);
     if (fitting.pointSizeF() != widget->font().pointSizeF()) widget->setFont(fitting);
 }
 

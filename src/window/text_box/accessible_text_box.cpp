@@ -1,10 +1,29 @@
 #include "window/text_box/accessible_text_box.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 
 #include "window/text_box/text_box.h"
 
 namespace window {
+namespace {
+
+// Qt asks each factory for an object's interface under each class name of
+// the object, its own first: a TextBox is known by its type at the first ask.
+QAccessibleInterface* textBoxInterface(const QString&, QObject* object) {
+    auto* box = qobject_cast<TextBox*>(object);
+    return box ? new AccessibleTextBox(box) : nullptr;
+}
+
+}  // namespace
+
+void installAccessibleTextBox() {
+    static const bool installed = [] {
+        QAccessible::installFactory(textBoxInterface);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
 
 AccessibleTextBox::AccessibleTextBox(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 

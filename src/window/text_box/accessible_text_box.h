@@ -53,4 +53,9 @@ private:
     TextBox* edit() const;
 };
 
+// Makes every TextBox an AccessibleTextBox to assistive technology, chosen by
+// its type; once for the process, by the first TextBox made (before Qt can
+// ask for its interface).
+void installAccessibleTextBox();
+
 }  // namespace window

@@ -1,10 +1,12 @@
 #include "window/text_box/text_box.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 
 #include <QClipboard>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,7 +21,10 @@
 #include <malloc.h>
 #endif
 
+#include "window/drawn_text/stroked_bold.h"
+#include "window/text_box/accessible_text_box.h"
 #include "window/text_box/selection_news.h"
+#include "window/text_box/undo_limit.h"
 
 namespace window {
 namespace {
@@ -27,14 +32,17 @@ namespace {
 // Characters laid out on each side of the cursor: more than any text box of
 // the window shows at once, at any font size a user would pick.
 constexpr qsizetype kShownAround = 600;
-// Qt's line edit keeps this much room between its frame and its text.
-constexpr int kHorizontalMargin = 2;
-constexpr int kVerticalMargin = 1;
 
 }  // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    installAccessibleTextBox();
+    setMaxLength(std::numeric_limits<int>::max());  // no length limit
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFocusPolicy(Qt::StrongFocus);
+    limitUndoHistory(*this);
     QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        strokeBoldText(*this);
         const bool wasLong = std::exchange(heldLong_, now.size() > kLongText);
 #if defined(__GLIBC__)
         // glibc keeps freed memory amid the heap for the process; a long
@@ -44,6 +52,17 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
         static_cast<void>(wasLong);
 #endif
     });
+}
+
+QSize TextBox::textRoom() const {
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    return size() - QSize(2 * (frame + kHorizontalMargin), 2 * frame);
+}
+
+void TextBox::changeEvent(QEvent* event) {
+    // The bold's pen follows the font's size and the text's colour.
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) strokeBoldText(*this);
 }
 
 struct TextBox::Shown {

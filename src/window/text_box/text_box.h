@@ -31,19 +31,31 @@ namespace window {
 // did not unselect anything, and a screen reader asks for the selection
 // again when it comes back.
 //
-// Without Q_OBJECT on purpose: it is a QLineEdit to Qt, to assistive
-// technology and to qobject_cast.
+// A TextBox makes itself what the window's text boxes are: no length limit,
+// a bounded undo history (undo_limit.h), its own accessible interface
+// (accessible_text_box.h, chosen by its type, which Q_OBJECT gives it), and
+// the self-drawn bold where its font is bold without a bold face
+// (drawn_text/stroked_bold.h).
 class TextBox final : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
     static constexpr qsizetype kLongText = 20'000;
+    // Qt's line edit keeps this much room between its frame and its text.
+    static constexpr int kHorizontalMargin = 2;
+    static constexpr int kVerticalMargin = 1;
+
+    // The room for the text: inside the frame and the margins.
+    QSize textRoom() const;
 
     // The cursor position nearest to a point, in the box's coordinates, as
     // the box is painted.
     int positionNear(const QPoint& point) const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

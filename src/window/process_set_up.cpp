@@ -1,0 +1,35 @@
+#include "window/process_set_up.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QString>
+#include <QtGlobal>
+
+#include "window/accessibility/accessibility.h"
+#include "window/control_table.h"
+#include "window/qt_text.h"
+
+namespace window {
+namespace {
+
+// Mistral is not on Linux. Z003 is a handwriting face with Cyrillic in which
+// every caption fits its button at the listed sizes. Without it the system's
+// font draws, the captions stepping down in size until they fit
+// (drawn_text/text_fitting.cpp): a plain face that reads, rather than a second
+// handwriting one whose letters blur at the smaller sizes.
+void registerCaptionFontStandIns() {
+    QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003")});
+}
+
+}  // namespace
+
+void setUpProcess() {
+    if (QCoreApplication::instance()) qFatal("window: setUpProcess() after the application was made");
+    // Read by Qt's FreeType font engine as it makes each face at a size: the
+    // window draws the stand-in's bold itself (drawn_text/stroked_bold.h).
+    qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
+    registerCaptionFontStandIns();
+    installAccessibleRoles();
+}
+
+}  // namespace window
