@@ -18,6 +18,7 @@
 #include "core/command_table.h"
 #include "long_texts.h"
 #include "summary.h"
+#include "support/mixed_text.h"
 #include "support/stand_in_form.h"
 #include "support/window_driving.h"
 #include "window/form1.h"
@@ -107,18 +108,8 @@ void repaintWithX(benchmark::State& state, const std::u16string* x) {
     x1->clear();
 }
 
-// Ten million characters of every script a user may paste: digits, Latin,
-// Cyrillic, CJK, Arabic (right to left), emoji (two UTF-16 units each).
-QString hugeMixedText() {
-    const QString pattern = QStringLiteral("12345,67 abcXYZ деление 数字計算 حساب 😀½∑ ");
-    QString text;
-    constexpr qsizetype kLength = 10'000'000;
-    text.reserve(kLength + pattern.size());
-    while (text.size() < kLength) text += pattern;
-    text.truncate(kLength);
-    if (text.back().isHighSurrogate()) text.back() = QLatin1Char('0');
-    return text;
-}
+// Ten million characters of every script a user may paste.
+QString hugeMixedText() { return testing_support::mixedText(10'000'000); }
 
 // From Ctrl+V of the huge text into X until the window has handled every
 // event that the paste left, its repainting included: the time the window

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "support/mixed_text.h"
 #include "support/window_driving.h"
 #include "window/form1.h"
 
@@ -36,17 +37,6 @@ long pssKb() {
 void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-}
-
-// A text of every kind a user may paste: digits, Latin, Cyrillic, CJK, Arabic, emoji.
-QString mixedText(qsizetype length) {
-    const QString pattern = QStringLiteral("12345,67 abcXYZ деление 数字計算 حساب 😀½∑ ");
-    QString text;
-    text.reserve(length);
-    while (text.size() < length) text += pattern;
-    text.truncate(length);
-    if (text.back().isHighSurrogate()) text.back() = QLatin1Char('0');
-    return text;
 }
 
 struct Run {
@@ -96,7 +86,7 @@ int main(int argc, char** argv) {
     settle();
     std::printf("PSS with the window up: %.1f MB; each paste is %lld characters of mixed scripts\n",
                 pssKb() / 1024.0, static_cast<long long>(kPasted));
-    const QString text = mixedText(kPasted);
+    const QString text = testing_support::mixedText(kPasted);
     bool met = measure(form, {"the same text pasted over the whole of X", true}, text);
     met = measure(form, {"the same text pasted at the end of X", false}, text) && met;
     return met ? 0 : 1;

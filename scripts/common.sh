@@ -1,10 +1,14 @@
+# shellcheck shell=bash
 # The part that scripts/bench, scripts/bench-startup, scripts/screenshot and
-# tests/support/on_private_x.sh share; sourced, not run. It moves to the top of the source tree and gives:
+# tests/support/on_private_x.sh share; sourced, not run. It leaves the working
+# directory as it is and gives:
 #
-#   build_targets DIR TARGET...   configures DIR when it holds no build yet
-#                                 (build/ by scripts/setup, which also installs
-#                                 the packages; any other by CMake alone) and
-#                                 builds the targets there.
+#   top                           the source tree's top directory, absolute.
+#   build_targets DIR TARGET...   configures DIR (relative to the working
+#                                 directory, or absolute) when it holds no
+#                                 build yet (the top's build/ by scripts/setup,
+#                                 which also installs the packages; any other
+#                                 by CMake alone) and builds the targets there.
 #   start_xvfb SCREEN [ARG...]    starts a private X server on a free display
 #                                 (Xvfb picks it: -displayfd, safe beside the
 #                                 servers of other users and other roots) with one screen of SCREEN
@@ -14,7 +18,7 @@
 #   at_exit COMMAND               runs COMMAND when the script ends, before
 #                                 what was registered earlier.
 #   work                          a private directory, removed at the end.
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+top=$(realpath "$(dirname "${BASH_SOURCE[0]}")/..")
 
 exit_commands=()
 at_exit() { exit_commands=("$1" "${exit_commands[@]}"); }
@@ -31,7 +35,11 @@ build_targets() {
   local build=$1
   shift
   if [ ! -f "$build/build.ninja" ]; then
-    if [ "$build" = build ]; then scripts/setup; else cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo; fi
+    if [ "$(realpath -m "$build")" = "$top/build" ]; then
+      "$top/scripts/setup"
+    else
+      cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
   fi
   cmake --build "$build" -j "${JOBS:-2}" --target "$@"
 }
@@ -50,6 +58,8 @@ start_xvfb() {
     sleep 0.1
   done
   mkdir -m 700 "$work/runtime"
-  export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+  local display
+  display=$(head -n 1 "$work/display")
+  export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
   unset WAYLAND_DISPLAY
 }

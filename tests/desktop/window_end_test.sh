@@ -39,8 +39,8 @@ trial() {
   [ -n "$window" ] || { fail "$name: no window within 20 s"; kill "$pid"; wait "$pid"; pid=; return; }
   sleep 0.3  # the window has painted and takes input
   "$x_requests" "$window" "$@" || fail "$name: the requests were not sent"
-  local step titles answered=0
-  for step in $(seq 50); do
+  local titles answered=0
+  for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break
     titles=$(visible_titles)
     if [ -n "$titles" ] && ! grep -qx 'Зорвандик' <<<"$titles"; then

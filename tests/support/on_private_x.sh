@@ -12,9 +12,7 @@ set -uo pipefail
 [ $# -ge 2 ] || { echo "usage: on_private_x.sh SCREEN COMMAND [ARGUMENT...]" >&2; exit 2; }
 screen=$1
 shift
-caller=$PWD
 # shellcheck source=../../scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
-cd "$caller" || exit 1
 start_xvfb "$screen"
 "$@"

@@ -9,21 +9,11 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include "support/mixed_text.h"
 #include "support/window_driving.h"
 #include "window/text_box/text_box.h"
 
-namespace {
-
-// Digits, Latin, Cyrillic, CJK, Arabic (right to left) and emoji, over and over.
-QString mixedText(qsizetype length) {
-    const QString pattern = QStringLiteral("12345,67 abcXYZ деление 数字計算 حساب 😀½∑ ");
-    QString text;
-    while (text.size() < length) text += pattern;
-    text.truncate(length);
-    return text;
-}
-
-}  // namespace
+using testing_support::mixedText;
 
 class LongTextsTest : public testing_support::WindowTestCase {
     Q_OBJECT
@@ -33,6 +23,7 @@ private Q_SLOTS:
     void longTextLooksAsItsShownPart();
     void clickPlacesTheCursorWhereItPoints();
     void pasteGoesInWholeOverTheSelection();
+    void mixedTextIsWholeCharactersAtEveryLength();
 };
 
 void LongTextsTest::longTextLooksAsItsShownPart_data() {
@@ -104,6 +95,17 @@ void LongTextsTest::pasteGoesInWholeOverTheSelection() {
     QCOMPARE(x->text(), QStringLiteral("a") + pasted + QStringLiteral("d"));
     QCOMPARE(x->cursorPosition(), 1 + pasted.size());
     QVERIFY(!x->hasSelectedText());
+}
+
+// The texts of these tests and of the benchmarks: a length that falls inside
+// an emoji still gives whole characters, never a lone half of a pair that no
+// user could paste.
+void LongTextsTest::mixedTextIsWholeCharactersAtEveryLength() {
+    for (qsizetype length = 0; length <= 100; ++length) {  // more than twice the repeated part
+        const QString text = mixedText(length);
+        QCOMPARE(text.size(), length);
+        QVERIFY2(text.isValidUtf16(), qPrintable(QStringLiteral("a split pair at length %1").arg(length)));
+    }
 }
 
 int main(int argc, char* argv[]) { return testing_support::runWindowTests<LongTextsTest>(argc, argv); }
