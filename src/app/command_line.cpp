@@ -22,22 +22,62 @@ enum class Value { None, Next, Attached };  // none, the next argument, or writt
 struct QtOption {
     std::string_view name;  // without its dash (Qt takes each with one dash or two), "=" ending an attached one
     Value value;
+    std::string_view valueName;  // what the help calls the value
+    // What the help says of it; empty for an option that the help names on
+    // one line with the next one, which says what both do.
+    std::string_view help;
+    bool x11Only = false;  // read by the X11 platform alone; elsewhere Qt leaves it unread
 };
 
 // Qt's own options that the program takes, as Qt 6 reads them: QApplication
-// and QGuiApplication on every platform, the X11 platform's own last (on
-// another platform Qt leaves those unread). helpText() lists them.
+// and QGuiApplication on every platform, the X11 platform's own last. In the
+// order of the help, which is made from this table.
 constexpr std::array<QtOption, 23> kQtOptions{{
-    {"platform", Value::Next}, {"platformpluginpath", Value::Next}, {"platformtheme", Value::Next},
-    {"plugin", Value::Next}, {"qwindowgeometry", Value::Next}, {"qwindowicon", Value::Next},
-    {"qwindowtitle", Value::Next}, {"session", Value::Next}, {"style", Value::Next},
-    {"stylesheet", Value::Next}, {"reverse", Value::None}, {"widgetcount", Value::None},
-    {"qmljsdebugger=", Value::Attached},
-    {"display", Value::Next}, {"geometry", Value::Next}, {"title", Value::Next}, {"icon", Value::Next},
-    {"name", Value::Next}, {"visual", Value::Next}, {"nograb", Value::None}, {"dograb", Value::None},
-    // Qt also takes these two with "=": -style=Fusion, -stylesheet=file.
-    {"style=", Value::Attached}, {"stylesheet=", Value::Attached},
+    {"platform", Value::Next, "ИМЯ", "графическая платформа: xcb, wayland, offscreen…"},
+    {"platformpluginpath", Value::Next, "ПУТЬ", "где ещё искать модули платформ"},
+    {"platformtheme", Value::Next, "ИМЯ", "тема платформы, например gtk3"},
+    {"plugin", Value::Next, "ИМЯ", "загрузить модуль ввода"},
+    {"qwindowgeometry", Value::Next, "ГЕОМ", "размер и место окна, например 600x400+50+50"},
+    {"qwindowicon", Value::Next, "ФАЙЛ", "значок окна"},
+    {"qwindowtitle", Value::Next, "ТЕКСТ", "заголовок окна"},
+    {"style", Value::Next, "СТИЛЬ", ""},
+    {"style=", Value::Attached, "СТИЛЬ", "стиль оформления, например Fusion"},
+    {"stylesheet", Value::Next, "ФАЙЛ", ""},
+    {"stylesheet=", Value::Attached, "ФАЙЛ", "таблица стилей"},
+    {"reverse", Value::None, "", "расположение справа налево"},
+    {"session", Value::Next, "ИМЯ", "восстановить сеанс с этим именем"},
+    {"widgetcount", Value::None, "", "при выходе сказать, сколько было элементов"},
+    {"qmljsdebugger=", Value::Attached, "ПАРАМЕТРЫ", "отладчик QML"},
+    {"display", Value::Next, "ДИСПЛЕЙ", "дисплей, на котором открыть окно", true},
+    {"geometry", Value::Next, "ГЕОМ", "", true},
+    {"title", Value::Next, "ТЕКСТ", "", true},
+    {"icon", Value::Next, "ФАЙЛ", "то же, что -qwindowgeometry, -qwindowtitle, -qwindowicon", true},
+    {"name", Value::Next, "ИМЯ", "имя экземпляра в классе окна", true},
+    {"visual", Value::Next, "НОМЕР", "визуал X11 для окна", true},
+    {"nograb", Value::None, "", "", true},
+    {"dograb", Value::None, "", "не захватывать или захватывать мышь и клавиатуру", true},
 }};
+
+// The program's own options, answered before Qt starts.
+struct OwnOption {
+    std::string_view names;  // as the help writes them
+    std::array<std::string_view, 2> spellings;
+    CommandLineAction action;
+    std::string_view help;
+};
+
+constexpr std::array<OwnOption, 2> kOwnOptions{{
+    {"-h, --help", {"-h", "--help"}, CommandLineAction::PrintHelp, "показать эту справку и выйти"},
+    {"    --version", {"--version", ""}, CommandLineAction::PrintVersion, "показать версию и выйти"},
+}};
+
+// The program's own option that the argument is, if any.
+const OwnOption* ownOption(std::string_view argument) {
+    for (const OwnOption& option : kOwnOptions) {
+        if (!argument.empty() && (argument == option.spellings[0] || argument == option.spellings[1])) return &option;
+    }
+    return nullptr;
+}
 
 // The Qt option that the argument is, if any.
 const QtOption* qtOption(std::string_view argument) {
@@ -54,13 +94,31 @@ std::string quoted(std::string_view argument) { return "«" + terminalSafeText(a
 
 constexpr std::string_view kSeeHelp = "; список параметров: zorvandik --help\n";
 
+// "-style СТИЛЬ", "-style=СТИЛЬ", "-reverse".
+std::string spelling(const QtOption& option) {
+    std::string spelt = "-" + std::string(option.name);
+    if (option.value == Value::Next) spelt += " ";
+    return spelt + std::string(option.valueName);
+}
+
+// One entry of the help: the option's spelling, then what it does from the
+// 27th column, or on a line of its own where the spelling reaches that far.
+std::string helpEntry(const std::string& spelt, std::string_view help) {
+    constexpr std::size_t kHelpColumn = 26;
+    std::string entry = "  " + spelt;
+    std::size_t width = 0;
+    for (const char c : entry) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // characters, not bytes
+    if (width + 2 <= kHelpColumn) entry.append(kHelpColumn - width, ' ');
+    else entry += "\n" + std::string(kHelpColumn, ' ');
+    return entry + std::string(help) + "\n";
+}
+
 }  // namespace
 
 CommandLineAction earlyAction(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--help" || argument == "-h") return CommandLineAction::PrintHelp;
-        if (argument == "--version") return CommandLineAction::PrintVersion;
+        if (const OwnOption* own = ownOption(argument)) return own->action;
         if (argument == "--") break;
         const QtOption* option = qtOption(argument);
         if (option != nullptr && option->value == Value::Next) ++i;
@@ -73,39 +131,24 @@ std::string versionText() {
 }
 
 std::string helpText() {
-    return "Использование: zorvandik [ПАРАМЕТР…]\n"
-           "Калькулятор: два числа X и Y, семнадцать кнопок действий над ними.\n"
-           "\n"
-           "  -h, --help              показать эту справку и выйти\n"
-           "      --version           показать версию и выйти\n"
-           "\n"
-           "Параметры Qt (с одним дефисом или с двумя):\n"
-           "  -platform ИМЯ           графическая платформа: xcb, wayland, offscreen…\n"
-           "  -platformpluginpath ПУТЬ\n"
-           "                          где ещё искать модули платформ\n"
-           "  -platformtheme ИМЯ      тема платформы, например gtk3\n"
-           "  -plugin ИМЯ             загрузить модуль ввода\n"
-           "  -qwindowgeometry ГЕОМ   размер и место окна, например 600x400+50+50\n"
-           "  -qwindowicon ФАЙЛ       значок окна\n"
-           "  -qwindowtitle ТЕКСТ     заголовок окна\n"
-           "  -style СТИЛЬ, -style=СТИЛЬ\n"
-           "                          стиль оформления, например Fusion\n"
-           "  -stylesheet ФАЙЛ, -stylesheet=ФАЙЛ\n"
-           "                          таблица стилей\n"
-           "  -reverse                расположение справа налево\n"
-           "  -session ИМЯ            восстановить сеанс с этим именем\n"
-           "  -widgetcount            при выходе сказать, сколько было элементов\n"
-           "  -qmljsdebugger=ПАРАМЕТРЫ\n"
-           "                          отладчик QML\n"
-           "Только для X11:\n"
-           "  -display ДИСПЛЕЙ        дисплей, на котором открыть окно\n"
-           "  -geometry ГЕОМ, -title ТЕКСТ, -icon ФАЙЛ\n"
-           "                          то же, что -qwindowgeometry, -qwindowtitle, -qwindowicon\n"
-           "  -name ИМЯ               имя экземпляра в классе окна\n"
-           "  -visual НОМЕР           визуал X11 для окна\n"
-           "  -nograb, -dograb        не захватывать или захватывать мышь и клавиатуру\n"
-           "\n"
-           "Другой параметр или лишний аргумент: ошибка, код выхода 2.\n";
+    std::string text = "Использование: zorvandik [ПАРАМЕТР…]\n"
+                       "Калькулятор: два числа X и Y, семнадцать кнопок действий над ними.\n"
+                       "\n";
+    for (const OwnOption& option : kOwnOptions) text += helpEntry(std::string(option.names), option.help);
+    text += "\nПараметры Qt (с одним дефисом или с двумя):\n";
+    std::string spelt;  // the options of the entry so far
+    bool x11Seen = false;
+    for (const QtOption& option : kQtOptions) {
+        if (option.x11Only && !x11Seen) {
+            text += "Только для X11:\n";
+            x11Seen = true;
+        }
+        spelt += (spelt.empty() ? "" : ", ") + spelling(option);
+        if (option.help.empty()) continue;
+        text += helpEntry(spelt, option.help);
+        spelt.clear();
+    }
+    return text + "\nДругой параметр или лишний аргумент: ошибка, код выхода 2.\n";
 }
 
 std::optional<std::string> argumentError(int argc, const char* const* argv) {
@@ -116,7 +159,7 @@ std::optional<std::string> argumentError(int argc, const char* const* argv) {
             if (i + 1 < argc) return "zorvandik: лишний аргумент " + quoted(argv[i + 1]) + std::string(kSeeHelp);
             return std::nullopt;
         }
-        if (argument == "--help" || argument == "-h" || argument == "--version") continue;
+        if (ownOption(argument)) continue;
         if (const QtOption* option = qtOption(argument)) {
             if (option->value != Value::Next) continue;
             if (++i < argc) continue;

@@ -108,14 +108,15 @@ void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& 
                     context.category ? context.category : "", context.line, text});
 }
 
-// Whether a terminal would act on a character of Qt's message (Qt repeats
-// arguments in its warnings as they were given: -style, -plugin, -stylesheet).
+// Whether Qt's message holds a character that a terminal must not get raw
+// besides the line breaks and tabs it is laid out with (Qt repeats arguments
+// in its warnings as they were given: -style, -plugin, -stylesheet). Every
+// such character is in the Basic Multilingual Plane; a surrogate, paired or
+// not, sends the message through terminalSafeText, which keeps a pair and
+// escapes a lone one.
 bool needsEscape(const QString& text) {
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != '\n' && u != '\t') || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 ||
-            u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) ||
-            c.isSurrogate())
+        if (c.isSurrogate() || (c != QLatin1Char('\n') && c != QLatin1Char('\t') && mustNotReachTerminalRaw(c.unicode())))
             return true;
     }
     return false;

@@ -30,16 +30,6 @@ std::optional<char> namedControl(std::uint32_t c) {
     }
 }
 
-// Characters that change how a terminal shows the rest of the line, or end it.
-bool isUnicodeControl(std::uint32_t c) {
-    return (c >= 0x80 && c <= 0x9F)                   // C1 controls: CSI, OSC … for some terminals
-           || c == 0x2028 || c == 0x2029              // line and paragraph separators
-           || c == 0x061C || c == 0x200E || c == 0x200F  // bidirectional marks
-           || (c >= 0x202A && c <= 0x202E)            // bidirectional embeddings and overrides
-           || (c >= 0x2066 && c <= 0x2069)            // bidirectional isolates
-           || c == 0xFEFF;                            // zero-width no-break space
-}
-
 struct Decoded {
     std::uint32_t codePoint;
     std::size_t length;  // 0: the first byte is no UTF-8
@@ -74,6 +64,16 @@ std::size_t countCharacters(std::string_view utf8) {
 
 }  // namespace
 
+bool mustNotReachTerminalRaw(char32_t c) {
+    return c < 0x20 || c == 0x7F                     // C0 controls and DEL
+           || (c >= 0x80 && c <= 0x9F)                // C1 controls: CSI, OSC … for some terminals
+           || c == 0x2028 || c == 0x2029              // line and paragraph separators
+           || c == 0x061C || c == 0x200E || c == 0x200F  // bidirectional marks
+           || (c >= 0x202A && c <= 0x202E)            // bidirectional embeddings and overrides
+           || (c >= 0x2066 && c <= 0x2069)            // bidirectional isolates
+           || c == 0xFEFF;                            // zero-width no-break space
+}
+
 std::string terminalSafeText(std::string_view bytes, std::size_t maxCharacters) {
     static constexpr std::string_view kEllipsis = "…";
     std::string safe;
@@ -84,8 +84,8 @@ std::string terminalSafeText(std::string_view bytes, std::size_t maxCharacters) 
         if (decoded.length == 0) piece = hexEscape('x', static_cast<unsigned char>(bytes[0]), 2);
         else if (decoded.codePoint == '\\') piece = "\\\\";
         else if (const std::optional<char> name = namedControl(decoded.codePoint)) piece = std::string{'\\', *name};
-        else if (decoded.codePoint < 0x20 || decoded.codePoint == 0x7F) piece = hexEscape('x', decoded.codePoint, 2);
-        else if (isUnicodeControl(decoded.codePoint)) piece = hexEscape('u', decoded.codePoint, 4);
+        else if (mustNotReachTerminalRaw(decoded.codePoint))
+            piece = decoded.codePoint < 0x80 ? hexEscape('x', decoded.codePoint, 2) : hexEscape('u', decoded.codePoint, 4);
         else piece = bytes.substr(0, decoded.length);
         bytes.remove_prefix(decoded.length == 0 ? 1 : decoded.length);
 

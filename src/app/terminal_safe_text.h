@@ -16,4 +16,11 @@ namespace window {
 // is no UTF-8 as \xFF, and the backslash itself as \\. No escape is cut.
 std::string terminalSafeText(std::string_view bytes, std::size_t maxCharacters = 80);
 
+// Whether a terminal must not get the character raw: it acts on it (the C0
+// and C1 controls and DEL), breaks the line there (the line and paragraph
+// separators), turns the text around it (the bidirectional controls), or it
+// hides between two characters (U+FEFF). Every message of the program's
+// escapes these (terminalSafeText, and Qt's own messages, platform_start.h).
+bool mustNotReachTerminalRaw(char32_t c);
+
 }  // namespace window

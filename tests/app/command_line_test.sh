@@ -65,6 +65,8 @@ check "a title sequence and a bell" 2 '' '«\\e\]0;pwned\\a\\e\[2J\\nsecond line
 check "invalid UTF-8, C1 and bidirectional controls" 2 '' '«\\xFF\\xC3\(\\u009B\\u202Eабв\\\\»' 1 -- "$program" $'\xff\xc3(\xc2\x9b\xe2\x80\xaeабв\\'
 check "Qt's own warning repeats an argument" 124 '' "invalid style override '\\\\e\\[2Jx'" - -- \
   "$run" "$program" -platform offscreen -style $'\e[2Jx'
+check "Qt's own warning repeats a zero-width no-break space" 124 '' "invalid style override 'X\\\\uFEFFY'" - -- \
+  "$run" "$program" -platform offscreen -style $'X\xef\xbb\xbfY'
 long=$(printf 'z%.0s' $(seq 131000))
 check "a long argument"     2 '' '^zorvandik: лишний аргумент «z{79}…»; список параметров' 1 -- "$program" "$long"
 

@@ -23,6 +23,7 @@ const Case kCases[] = {
     {"C1 controls (CSI, NEL)", "\xc2\x9b" "2J\xc2\x85", "\\u009B2J\\u0085"},
     {"line and paragraph separators", "a\xe2\x80\xa8" "b\xe2\x80\xa9", "a\\u2028b\\u2029"},
     {"bidirectional controls", "\xe2\x80\xae" "abc\xe2\x81\xa6\xe2\x80\x8f\xd8\x9c", "\\u202Eabc\\u2066\\u200F\\u061C"},
+    {"zero-width no-break space", "X\xef\xbb\xbfY", "X\\uFEFFY"},
     {"a byte that starts nothing", "a\xff" "b\x80", "a\\xFFb\\x80"},
     {"an overlong slash", "\xc0\xaf", "\\xC0\\xAF"},
     {"a surrogate in UTF-8", "\xed\xa0\x80", "\\xED\\xA0\\x80"},
