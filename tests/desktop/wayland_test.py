@@ -27,7 +27,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from accessible_tree import application, named, press, text  # noqa: E402
-from session import Failure, Session, wait_for  # noqa: E402
+from session import Failure, Session, run_test, wait_for  # noqa: E402
 
 X, Y, SUM = "1,5", "2,25", "3.75"
 # A line of WAYLAND_DEBUG's trace: "[1234567.890] ", or "[19:00:20.190336] " in newer libwayland.
@@ -119,17 +119,15 @@ def main():
         return 2
     program_path, desktop_entry = os.path.abspath(sys.argv[1]), sys.argv[2]
     app_id = os.path.basename(desktop_entry).removesuffix(".desktop")
-    if not shutil.which("weston"):
-        print("FAIL: weston is not installed")
-        return 1
-    try:
+
+    def run_in_session():
+        if not shutil.which("weston"):
+            raise Failure("weston is not installed")
         with Session(x_server=True) as session:
             session.use_in_this_process()
             run(program_path, app_id, session)
-        return 0
-    except Failure as failure:
-        print(f"FAIL: {failure}")
-        return 1
+
+    return run_test("wayland_test", run_in_session)
 
 
 if __name__ == "__main__":
