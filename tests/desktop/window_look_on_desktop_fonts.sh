@@ -42,17 +42,25 @@ pictures own FONTCONFIG_FILE="$own_fonts"
 # The window is the same when the last picture on the machine's fonts is one
 # of the pictures on the tests' own, pixel for pixel; else the nearest says
 # how many pixels differ, and where.
+# differing A B [DIFFERENCE]: the number of pixels that differ, as compare
+# counts them (ImageMagick 7 adds the share in brackets: "5 (0.0001)").
+differing() {
+  local count
+  count=$(compare -metric AE -compose src -highlight-color white -lowlight-color black "$1" "$2" "${3:-null:}" 2>&1) || true
+  count=${count%% *}
+  [[ $count =~ ^[0-9]+$ ]] || { echo "FAIL: compare of $1 and $2 said \"$count\"" >&2; exit 1; }
+  echo "$count"
+}
 least=""
 for shot in 1 2 3 4 5 6 7 8; do
-  differing=$(compare -metric AE -compose src -highlight-color white -lowlight-color black \
-    "$work/machine.8.png" "$work/own.$shot.png" "$work/difference.$shot.png" 2>&1) || true
-  if [ "$differing" = 0 ]; then
+  count=$(differing "$work/machine.8.png" "$work/own.$shot.png" "$work/difference.$shot.png")
+  if [ "$count" = 0 ]; then
     echo "the window on the machine's fonts and on the tests' own: 0 pixels differ"
     exit 0
   fi
-  if [ -z "$least" ] || [ "${differing%%[!0-9]*}" -lt "${least%% *}" ]; then least="${differing%%[!0-9]*} $shot"; fi
+  if [ -z "$least" ] || [ "$count" -lt "${least%% *}" ]; then least="$count $shot"; fi
 done
-changing=$(compare -metric AE "$work/machine.1.png" "$work/machine.8.png" null: 2>&1) || true
+changing=$(differing "$work/machine.1.png" "$work/machine.8.png")
 echo "FAIL: the window on the machine's fonts differs from every picture on the tests' own, by ${least%% *} pixels at the least," \
      "within $(convert "$work/difference.${least#* }.png" -format '%@' info: 2>/dev/null)" \
      "(its own first and last pictures: $changing pixels apart)"
