@@ -163,6 +163,7 @@ int TextBox::positionNear(const QPoint& point) const {
     return const_cast<TextBox*>(this)->cursorPositionAt(point);
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 void TextBox::focusInEvent(QFocusEvent* event) {
     bool selected = false;
     {
@@ -178,6 +179,7 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     SelectionNewsHeld held(*this);
     QLineEdit::focusOutEvent(event);
 }
+#endif
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
     // A long paste in one piece: the text as it would be, set at once.

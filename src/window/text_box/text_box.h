@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QtGlobal>
 
 class QTextLayout;
 
@@ -29,7 +30,9 @@ namespace window {
 // control's name. A TextBox tells of the selection that the focus makes
 // after the focus, and not of the one cleared as the focus leaves: the user
 // did not unselect anything, and a screen reader asks for the selection
-// again when it comes back.
+// again when it comes back. Seen on Qt 6.4 with Orca 43 (Debian 12); Qt 6.8
+// with Orca 48 speaks each field once without it, so it is built for Qt
+// before 6.8 alone (selection_news.h).
 //
 // A TextBox makes itself what the window's text boxes are: no length limit,
 // a bounded undo history (undo_limit.h), its own accessible interface
@@ -61,8 +64,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+#endif
 
 private:
     struct Shown;  // the part of the text that is painted, and where
