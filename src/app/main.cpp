@@ -45,11 +45,16 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     guard->requireScreen();
 
-    // The name in Latin letters, as the command and the desktop file are named:
+    // The name in Latin letters, as the command and the desktop file are named.
     // X11 takes the class of every window (WM_CLASS, "zorvandik", "zorvandik")
     // from it, and a class that is not ASCII is garbled in that Latin-1 property.
-    // Users see the title "Зорвандик", which the window and the boxes carry
-    // themselves, and which assistive technology is given as the application's name.
+    // Assistive technology is given it as the application's name, and a screen
+    // reader keeps its settings for the application under a path made from it:
+    // Orca lowercases the name, makes every character other than a-z, 0-9 and
+    // "-" a dash, one dash of a run, and strips those at either end. A name
+    // with no Latin letter or digit ("Зорвандик") leaves an empty part, a path
+    // GSettings refuses, and Orca then says nothing of the window. Users see
+    // and hear the title "Зорвандик", which the window and the boxes carry.
     QApplication::setApplicationName(QStringLiteral("zorvandik"));
     QApplication::setApplicationVersion(QStringLiteral(ZORVANDIK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("zorvandik"));

@@ -156,6 +156,13 @@ void Form1::runCommand(const core::CommandRow& row) {
     ++commandsRunning_;
     try {
         row.run(*this);
+        // A computing command is answered by its result, told as the result
+        // field takes it (replaceText); "очистить" writes none, so it is
+        // answered once it is done, by the kind its row gives it. On every
+        // press, the fields already empty or not: a press that went unanswered
+        // would leave a blind user unsure whether it landed, and the words are
+        // true either way, as a result is told again when a press repeats it.
+        if (row.kind == core::CommandKind::Clear) announceCleared(*fields_[static_cast<std::size_t>(core::Field::Result)]);
     } catch (const ProgramEnd&) {
         endStatus_ = 0;
     } catch (const runtime::RunTimeError& error) {

@@ -10,9 +10,9 @@ moves the focus through Component and presses Enter as a key on the X server.
 
     atspi_test.py PROGRAM [--announces]
 
---announces: the program's Qt announces each new result (Qt 6.8 and later),
-which the test then hears; without it, the program tells of each new result
-with a notification that comes into view (Qt 6.4), which the test hears
+--announces: the program's Qt announces each new result and each clear (Qt
+6.8 and later), which the test then hears; without it, the program tells of
+them with a notification that comes into view (Qt 6.4), which the test hears
 instead. Any line of the program's output that starts
 with "qt.accessibility" (Qt's warnings about what it tells assistive
 technology) fails the test. Roles are compared by value: their names differ
@@ -22,6 +22,7 @@ Run it with the system's python3: pyatspi is a Debian package.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -34,11 +35,22 @@ from session import STEP_TIMEOUT, Failure, Session, wait_for  # noqa: E402
 
 START_TIMEOUT = 60  # seconds; a sanitizer build on two busy cores starts slowly
 
-# The names by which a user finds the controls that the test works.
-TITLE = "Зорвандик"
+# The names by which a user finds the controls that the test works. The
+# application is named in Latin letters, as its command and window class are,
+# which a screen reader makes the path of its settings for it from; the
+# window carries the title.
+APPLICATION, TITLE = "zorvandik", "Зорвандик"
 X, Y, RESULT = "Число X", "Число Y", "Результат"
 PLUS, DIVIDE, CLEAR, LEAVE = "X плюс Y", "X разделить на Y", "Очистить", "До свидания!"
+CLEARED = "Поля очищены"  # what is told after CLEAR
 SIGNS = set("+-*/^&")  # what a caption shows and a speech synthesiser spells out or skips
+
+
+def orca_settings_part(name):
+    """The part of Orca's settings path that it makes of an application's name:
+    lower case, every character other than a-z, 0-9 and "-" a dash, one dash of
+    a run, none at either end."""
+    return re.sub(r"-+", "-", re.sub(r"[^a-z0-9-]", "-", name.lower())).strip("-")
 
 
 class ScreenReader:
@@ -114,7 +126,9 @@ def run_checks(reader, display):
     check(len(frames) == 1, f"{len(frames)} frames instead of one")
     frame = frames[0]
     check(frame.name == TITLE, f"the frame is named «{frame.name}», not «{TITLE}»")
-    check(app.name == TITLE, f"the application is named «{app.name}»")
+    check(app.name == APPLICATION, f"the application is named «{app.name}», not «{APPLICATION}»")
+    check(orca_settings_part(app.name), f"Orca makes its settings path for the application of its name; "
+          f"«{app.name}» leaves none, and Orca would say nothing of the window")
 
     # Every control named, no two alike; every button described, by something
     # other than its name, and named in words rather than the caption's signs.
@@ -180,10 +194,14 @@ def run_checks(reader, display):
     check(accessible_tree.text(result) == "5", f"after the warning the result is «{accessible_tree.text(result)}»")
     print("atspi_test: X/Y by zero: the warning read and answered")
 
-    # Clear through Action.
-    reader.press(by_name[CLEAR])
-    reader.wait_for(f"all three fields empty after «{CLEAR}»",
-                     lambda: accessible_tree.text(x) == "" and accessible_tree.text(y) == "" and accessible_tree.text(result) == "")
+    # Clear through Action, told as a result is; and told again on fields already empty.
+    for press in (1, 2):
+        reader.press(by_name[CLEAR])
+        reader.wait_for(f"all three fields empty after «{CLEAR}»",
+                         lambda: accessible_tree.text(x) == "" and accessible_tree.text(y) == "" and accessible_tree.text(result) == "")
+        reader.wait_for(f"the {how} «{CLEARED}» after press {press} on «{CLEAR}»",
+                         lambda: reader.announcements.count(CLEARED) == press)
+    print(f"atspi_test: {how}s after «{CLEAR}» twice: {reader.announcements}")
 
     # Enter on the focused button. No window manager runs, so the window is
     # given the input focus as one would give it; the button then takes the

@@ -21,11 +21,10 @@ is refused rather than run. Whatever the code does, no signal leaves this
 process but for itself and the processes of its own session: os.kill and
 os.killpg refuse any other.
 
-It mends one fault of Orca 51 (see mend_empty_settings_paths), without which
-it says nothing of an application whose name has no Latin letter or digit.
-It also writes Orca's debug log (--debug-file) a line at a time, where older
-Orcas leave it to the file's buffer, so that a test sees each line as it is
-made.
+Orca itself runs as a user of the release has it: nothing of what it does
+with an application is changed. The launcher only writes Orca's debug log
+(--debug-file) a line at a time, where older Orcas leave it to the file's
+buffer, so that a test sees each line as it is made.
 
     ZORVANDIK_ORCA_TEST=<marker> orca_launcher.py [ORCA OPTIONS]
 
@@ -149,29 +148,6 @@ def load_launcher(path=LAUNCHER):
     return launcher, names
 
 
-def mend_empty_settings_paths():
-    """From Orca 51 an application's settings live under a GSettings path made
-    of the Latin letters and digits of its name. A name with none, such as
-    "Зорвандик", leaves that part empty ("apps//"), which GSettings refuses,
-    and Orca then gives up on every event of the application: it says nothing
-    of it at all. Such a name gets a part of its own here, its UTF-8 in
-    hexadecimal; every other name keeps Orca's. Gives whether Orca has them."""
-    try:
-        from orca import gsettings_registry
-    except ImportError:  # Orca before 51 keeps its settings in files
-        return False
-    registry = getattr(gsettings_registry, "GSettingsRegistry", None)
-    sanitize = getattr(registry, "sanitize_gsettings_path", None)
-    if sanitize is None:
-        return False
-
-    def sanitize_to_something(name):
-        return sanitize(name) or ("x" + name.encode().hex() if name else "")
-
-    registry.sanitize_gsettings_path = staticmethod(sanitize_to_something)
-    return True
-
-
 def line_buffered_open(file, mode="r", *arguments, **keywords):
     """open(), a line at a time unless the caller gives a buffering of its own."""
     if not arguments:
@@ -208,8 +184,6 @@ def main():
             launcher[name] = replacement
     # The only file main() opens is the debug log.
     launcher["open"] = line_buffered_open
-
-    mend_empty_settings_paths()
 
     name_this_process()
     sys.argv = [PROCESS_NAME] + arguments

@@ -13,8 +13,11 @@ changed. Orca runs in Russian, as the program's user would have it.
 The test then works the program from the keyboard (xdotool) and checks what
 Orca says, from the lines "SPEECH OUTPUT: '…'" of its debug log:
 
-- Enter on "X плюс Y" and on "X разделить на Y" speaks the result, with no
-  key after it;
+- the window is told by its title "Зорвандик" as it comes up and for Orca's
+  title key (Orca+KP_Enter), and the application's Latin name never;
+
+- Enter on "X плюс Y" and on "X разделить на Y" speaks the result, and
+  Enter on "Очистить" that the fields are empty, with no key after it;
 - landing on a field speaks its whole text, the headings' included, and says
   "выделен" once, never "не выделен";
 - no utterance of our own names and descriptions holds a colon, semicolon,
@@ -212,7 +215,7 @@ class Desktop:
         print(f"orca_test: {key} onto «{name}»: {heard}")
 
     def press(self, button, result):
-        """Enter on the focused button; the result is spoken whole, with no key after it."""
+        """Enter on the focused button; its answer (the result) is spoken whole, with no key after it."""
         mark = self.log.mark()
         pressed = time.monotonic()
         subprocess.run(["xdotool", "key", "Return"], env=self.env, check=True)
@@ -225,17 +228,25 @@ class Desktop:
         print(f"orca_test: Enter on «{button}»: {self.log.since(mark)}, the result {delay:.2f} s after the key")
 
 
+# The window's title, as Orca says it on arrival and for its title key; the
+# application's own name is the Latin one, which Orca keeps its settings under.
+TITLE, APPLICATION = "Зорвандик", "zorvandik"
 X = ("Число X", "Первое число")
 Y = ("Число Y", "Второе число")
 RESULT = ("Результат", "Сюда кнопки пишут результат")
 TRIGONOMETRY = ("Заголовок тригонометрических функций", "Над кнопками Синус, Косинус и Тангенс")
 CONVERSION = ("Заголовок перевода чисел", "Над кнопками Из восьмеричной")
+CLEARED = "Поля очищены"  # what Enter on "Очистить" is answered with
 
 
 def run_checks(log, env):
     desktop = Desktop(log, env)
-    log.wait_for("the window's focused button «До свидания!»", contains("До свидания!"), 0, START_TIMEOUT)
+    log.wait_for(f"the window «{TITLE}» and its focused button «До свидания!»", contains(TITLE, "До свидания!"), 0,
+                 START_TIMEOUT)
     log.settle()
+    desktop.heard += log.since(0)
+    # Orca+KP_Enter, the title in Orca's desktop layout (Orca's key is Insert).
+    desktop.key("KP_Insert+KP_Enter", f"the title «{TITLE}» after Orca+KP_Enter", lambda heard: spoken_whole(TITLE, heard))
 
     # X = 4, Y = 3, then Enter on "X плюс Y" and on "X разделить на Y".
     desktop.land("Tab", *X, "")
@@ -271,15 +282,20 @@ def run_checks(log, env):
     print(f"orca_test: Enter on «X разделить на Y» by zero: {log.since(mark)}")
     desktop.move("Return", "X разделить на Y")  # OK closes the box; the focus is back on the button
 
-    # The headings, reached by Tab.
+    # "Очистить" answered, then the headings, reached by Tab.
     for button in ("X умножить на Y", "Синус", "Косинус", "Тангенс", "1 разделить на X", "Очистить"):
         desktop.move("Tab", button)
+    desktop.press("Очистить", CLEARED)
     desktop.land("Tab", *TRIGONOMETRY, "тригонометрические функции")
     for button in ("Факториал", "Из восьмеричной в десятичную", "Из шестнадцатеричной в десятичную",
                    "Из десятичной в восьмеричную", "Из десятичной в шестнадцатеричную"):
         desktop.move("Tab", button)
     desktop.land("Tab", *CONVERSION, "перевод чисел")
 
+    # The window is heard by its title, never by the application's Latin name.
+    latin = [line for line in desktop.heard if APPLICATION in line.lower()]
+    if latin:
+        raise Failure(f"Orca said the application's name «{APPLICATION}» in {latin}")
     # Our own words carry no punctuation that is read out; the boxes' texts are the program's.
     ours = [line for line in desktop.heard if not any(text in line for text in BOX_TEXTS)]
     punctuated = [line for line in ours if READ_OUT & set(line)]

@@ -2,6 +2,8 @@
 // around the cursor is shown as Qt's line edit shows a short text, the mouse
 // places the cursor where it points in that part, and a paste goes in whole
 // and exact.
+#include <cmath>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -27,46 +29,85 @@ private Q_SLOTS:
 };
 
 void LongTextsTest::longTextLooksAsItsShownPart_data() {
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("atTheEnd");
-    QTest::newRow("with the focus, the cursor at the start") << true << false;
-    QTest::newRow("with the focus, the cursor at the end") << true << true;
-    QTest::newRow("without the focus") << false << false;
+    QTest::addColumn<bool>("exact");  // else less than a pixel apart
+    const QString mixed = mixedText(3 * window::TextBox::kLongText);
+    QString digits;  // no place between letters to start the part at
+    while (digits.size() < 3 * window::TextBox::kLongText) digits += QStringLiteral("1 000 907,5 ");
+    QTest::newRow("with the focus, the cursor at the start") << mixed << true << false << true;
+    QTest::newRow("with the focus, the cursor at the end") << mixed << true << true << true;
+    QTest::newRow("without the focus") << mixed << false << false << true;
+    QTest::newRow("digits and blanks, the cursor at the end") << digits << true << true << true;
+    QTest::newRow("more ahead of the part than is measured")
+        << mixedText(window::TextBox::kMeasuredAhead + 2 * window::TextBox::kLongText) << true << true << false;
 }
 
-// X holding a long text looks exactly as X holding only the part around its
-// cursor, which Qt's line edit paints itself: the text's start with the
-// cursor there, or its end.
+namespace {
+
+// Where the ink of a picture of a text box stands across, on average.
+double inkCentre(const QImage& image) {
+    const QRgb base = image.pixel(image.width() - 3, image.height() / 2);
+    double weight = 0;
+    double moment = 0;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x) {
+            const int ink = std::abs(qGray(image.pixel(x, y)) - qGray(base));
+            weight += ink;
+            moment += double(ink) * x;
+        }
+    }
+    return moment / weight;
+}
+
+}  // namespace
+
+// X holding a long text looks exactly, pixel for pixel, as Qt's own line
+// edit holding the same text in X's place: the text's start with the
+// cursor there, or its end, with or without the focus. The glyphs of the
+// part that X lays out start at the fraction of a pixel that they have in
+// the whole line, which with fonts of fractional advances is no whole pixel.
+// With more text ahead of the part than X measures, the part stands less
+// than a pixel from Qt's place.
 void LongTextsTest::longTextLooksAsItsShownPart() {
+    QFETCH(QString, text);
     QFETCH(bool, focused);
     QFETCH(bool, atTheEnd);
+    QFETCH(bool, exact);
     QLineEdit* x = field("Text1");
-    const QString text = mixedText(3 * window::TextBox::kLongText);
     const int flashTime = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0);  // a steady cursor, whenever the picture is taken
     const auto restore = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
-    const auto image = [&](const QString& held) {
-        x->setText(held);
-        x->setCursorPosition(atTheEnd ? int(held.size()) : 0);
-        if (focused) x->setFocus();
+    // Qt's line edit as X is: the same parent, place, font and alignment.
+    QLineEdit qts(x->parentWidget());
+    qts.setGeometry(x->geometry());
+    qts.setFont(x->font());
+    qts.setAlignment(x->alignment());
+    qts.setMaxLength(x->maxLength());
+    qts.show();
+    const auto image = [&](QLineEdit* edit) {
+        edit->setText(text);
+        edit->setCursorPosition(atTheEnd ? int(text.size()) : 0);
+        edit->raise();
+        if (focused) edit->setFocus();
         else control(QStringLiteral("До свидания!"))->setFocus();
         QCoreApplication::processEvents();
-        return x->grab().toImage();
+        return edit->grab().toImage();
     };
-    const QImage shortOne = image(atTheEnd ? text.right(200) : text.left(200));
-    const QImage longOne = image(text);
-    if (!atTheEnd) {
-        QCOMPARE(longOne, shortOne);
+    const QImage longOne = image(x);
+    const QImage qtsOne = image(&qts);
+    QCOMPARE(longOne.size(), qtsOne.size());
+    if (!exact) {
+        const double apart = inkCentre(longOne) - inkCentre(qtsOne);
+        QVERIFY2(std::abs(apart) < 1, qPrintable(QStringLiteral("the ink stands %1 pixels apart").arg(apart)));
         return;
     }
-    // At the end the glyphs of the two layouts start at other fractions of
-    // a pixel, so an edge here and there comes out a shade apart.
-    QCOMPARE(longOne.size(), shortOne.size());
     int differing = 0;
     for (int y = 0; y < longOne.height(); ++y) {
-        for (int x = 0; x < longOne.width(); ++x) differing += longOne.pixel(x, y) != shortOne.pixel(x, y);
+        for (int x = 0; x < longOne.width(); ++x) differing += longOne.pixel(x, y) != qtsOne.pixel(x, y);
     }
-    QVERIFY2(differing <= longOne.width() * longOne.height() / 50,
+    QVERIFY2(differing == 0,
              qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(longOne.width() * longOne.height())));
 }
 

@@ -7,9 +7,7 @@
 #include <variant>
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -88,23 +86,13 @@ QString headingDescription(const Heading& heading) {
     return QStringLiteral("Над кнопками %1 и %2. Текст заголовка ни на что не влияет.").arg(names.join(u", "), last);
 }
 
-// The application as assistive technology names it: its title, "Зорвандик",
-// where Qt would give the application's name, which is the Latin "zorvandik"
-// of the command and the window class.
-class TitledApplication final : public QAccessibleApplication {
-public:
-    QString text(QAccessible::Text text) const override {
-        return text == QAccessible::Name ? toQString(core::kApplicationTitle) : QAccessibleApplication::text(text);
-    }
-};
-
 // Qt gives a widget without a class of its own the role of a filler; the
 // three that stand for something else get theirs here, chosen by their type
 // (each has a meta-object of its own, so Qt asks under its class name before
-// any of Qt's own). The application gets its title. The text boxes choose
-// their interface themselves (text_box/accessible_text_box.h).
+// any of Qt's own). The text boxes choose their interface themselves
+// (text_box/accessible_text_box.h). The application keeps Qt's interface and
+// with it the application's name, "zorvandik" (app/main.cpp).
 QAccessibleInterface* roleOf(const QString&, QObject* object) {
-    if (object == QCoreApplication::instance()) return new TitledApplication;
     if (auto* form = qobject_cast<Form1*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* picture = qobject_cast<PictureBox*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
     if (auto* notice = qobject_cast<ResultNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);

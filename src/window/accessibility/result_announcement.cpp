@@ -20,10 +20,11 @@ void ResultNotice::tell(const QString& words) {
     show();
 }
 
-void announceResult(QLineEdit& result) {
-    if (!QAccessible::isActive() || result.text().isEmpty()) return;
-    // Words only: a screen reader reads a colon out as a word.
-    const QString words = QStringLiteral("%1 %2").arg(result.accessibleName(), result.text());
+namespace {
+
+// Words only: a screen reader reads a colon out as a word.
+void announce(QLineEdit& result, const QString& words) {
+    if (!QAccessible::isActive()) return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(&result, words);
     QAccessible::updateAccessibility(&event);
@@ -33,5 +34,14 @@ void announceResult(QLineEdit& result) {
     notice->tell(words);
 #endif
 }
+
+}  // namespace
+
+void announceResult(QLineEdit& result) {
+    if (result.text().isEmpty()) return;
+    announce(result, QStringLiteral("%1 %2").arg(result.accessibleName(), result.text()));
+}
+
+void announceCleared(QLineEdit& result) { announce(result, QStringLiteral("Поля очищены")); }
 
 }  // namespace window

@@ -1,6 +1,6 @@
-// The word to assistive technology that a command has written a result: a
-// screen reader says "Результат 7" after a press, while the focus stays on
-// the button.
+// The word to assistive technology that a command has done its work: a
+// screen reader says "Результат 7" or "Поля очищены" after a press, while the
+// focus stays on the button.
 #pragma once
 
 #include <QWidget>
@@ -17,8 +17,13 @@ namespace window {
 // a ResultNotice, shown anew with each result.
 void announceResult(QLineEdit& result);
 
+// Says that the fields are empty ("Поля очищены") once "очистить" has emptied
+// them, the same way and from the same field as a result is said, so that the
+// press is answered as a computing one is.
+void announceCleared(QLineEdit& result);
+
 // An invisible child of the result field (no size, no focus) that assistive
-// technology knows as a notification named after the latest result.
+// technology knows as a notification named after the latest word.
 class ResultNotice final : public QWidget {
     Q_OBJECT
 

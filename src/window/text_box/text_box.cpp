@@ -1,6 +1,7 @@
 #include "window/text_box/text_box.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -32,6 +33,10 @@ namespace {
 // Characters laid out on each side of the cursor: more than any text box of
 // the window shows at once, at any font size a user would pick.
 constexpr qsizetype kShownAround = 600;
+// The part starts up to this many characters before kShownAround, at a
+// place that does not move with every step of the cursor, so that the text
+// ahead of the part is measured anew only now and then.
+constexpr qsizetype kPartStep = 64;
 
 }  // namespace
 
@@ -42,6 +47,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     setFocusPolicy(Qt::StrongFocus);
     limitUndoHistory(*this);
     QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        before_ = {};
         strokeBoldText(*this);
         const bool wasLong = std::exchange(heldLong_, now.size() > kLongText);
 #if defined(__GLIBC__)
@@ -69,9 +75,50 @@ struct TextBox::Shown {
     qsizetype from = 0;                    // where the laid-out part starts in the text
     std::unique_ptr<QTextLayout> layout;   // that part, on one line
     QRect contents;                        // the clip: the line edit's contents
-    QPoint origin;                         // where the part's layout is drawn from
+    QPointF origin;                        // where the part's layout is drawn from
     int lineLeft = 0;                      // where the text's line starts
 };
+
+// Where the part laid out alone starts near `wanted` (at or before it): at a
+// space between two letters of alphabetic scripts, where Qt's layout of the
+// whole line and the part's own agree on either side (the same run of one
+// direction and one font, no kerning and no joining across it), or failing
+// that, at a multiple of kPartStep.
+static qsizetype partStart(const QString& whole, qsizetype wanted) {
+    const auto alphabetic = [](QChar c) {
+        const QChar::Script script = c.script();
+        return c.isLetter() && (script == QChar::Script_Latin || script == QChar::Script_Cyrillic || script == QChar::Script_Greek);
+    };
+    for (qsizetype at = wanted; at >= 2 && at > wanted - kPartStep; --at) {
+        if (whole[at - 1] == QLatin1Char(' ') && alphabetic(whole[at - 2]) && alphabetic(whole[at])) return at;
+    }
+    return wanted - wanted % kPartStep;
+}
+
+// The fraction of a pixel at which the text's whole line reaches the part's
+// start, kept until the text or the part's start changes. Qt's line edit
+// lays its whole text out on one line, each glyph at the sum of the advances
+// before it, and with fonts of fractional advances that sum is seldom a
+// whole number; a part laid out alone starts at 0 instead. Measuring means
+// shaping all of the text ahead, about 0.6 microseconds a character, so
+// beyond kMeasuredAhead characters it is left at 0 (the glyphs then stand
+// less than a pixel from where Qt's line would have them).
+qreal TextBox::fractionAhead(const QString& whole, qsizetype from) const {
+    if (from == 0 || from > kMeasuredAhead) return 0;
+    if (before_.from != from) {
+        QTextLayout ahead(whole.left(from), font());
+        QTextOption option = ahead.textOption();
+        option.setTextDirection(layoutDirection());
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        ahead.setTextOption(option);
+        ahead.beginLayout();
+        const QTextLine line = ahead.createLine();
+        ahead.endLayout();
+        const qreal width = line.naturalTextWidth();
+        before_ = {from, width - std::floor(width)};
+    }
+    return before_.fraction;
+}
 
 // Placed as Qt's line edit places its text (the same margins, vertical
 // alignment and ascent), and scrolled as it scrolls a text typed at its end:
@@ -84,7 +131,7 @@ TextBox::Shown TextBox::shownPart() const {
 
     const QString whole = text();
     const qsizetype cursor = cursorPosition();
-    qsizetype from = std::max<qsizetype>(0, cursor - kShownAround);
+    qsizetype from = partStart(whole, std::max<qsizetype>(0, cursor - kShownAround));
     qsizetype to = std::min(whole.size(), cursor + kShownAround);
     if (from > 0 && whole[from].isLowSurrogate()) --from;  // never half a character
     if (to < whole.size() && whole[to].isLowSurrogate()) ++to;
@@ -112,9 +159,11 @@ TextBox::Shown TextBox::shownPart() const {
     else if (alignment() & Qt::AlignBottom) top = r.y() + r.height() - lineHeight - kVerticalMargin;
     shown.lineLeft = r.x() + kHorizontalMargin;
     const int width = r.width() - 2 * kHorizontalMargin;
-    const int cursorX = qRound(line.cursorToX(int(cursor - from)));
+    // Where the whole line would have the part, and so its cursor.
+    const qreal fraction = fractionAhead(whole, from);
+    const int cursorX = qRound(fraction + line.cursorToX(int(cursor - from)));
     const int scroll = (from == 0 && cursorX < width) ? 0 : cursorX - width + 1;
-    shown.origin = QPoint(shown.lineLeft - scroll, top - (qRound(line.ascent()) - metrics.ascent()));
+    shown.origin = QPointF(shown.lineLeft - scroll + fraction, top - (qRound(line.ascent()) - metrics.ascent()));
     return shown;
 }
 

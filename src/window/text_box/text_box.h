@@ -46,6 +46,10 @@ public:
     explicit TextBox(QWidget* parent = nullptr);
 
     static constexpr qsizetype kLongText = 20'000;
+    // Up to this many characters ahead of the painted part, its glyphs stand
+    // where Qt's line edit would have them in its line of the whole text, to
+    // the fraction of a pixel.
+    static constexpr qsizetype kMeasuredAhead = 100'000;
     // Qt's line edit keeps this much room between its frame and its text.
     static constexpr int kHorizontalMargin = 2;
     static constexpr int kVerticalMargin = 1;
@@ -74,8 +78,14 @@ private:
     Shown shownPart() const;
     bool isLong() const { return text().size() > kLongText; }
     int positionAt(const QPoint& point) const;
+    qreal fractionAhead(const QString& whole, qsizetype from) const;
 
     int dragAnchor_ = -1;
+    struct Ahead {
+        qsizetype from = -1;
+        qreal fraction = 0;
+    };
+    mutable Ahead before_;  // the last part's fractionAhead, until the text changes
     bool heldLong_ = false;
 };
 
