@@ -31,7 +31,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import accessible_tree  # noqa: E402
 from accessible_tree import descendants  # noqa: E402
-from session import STEP_TIMEOUT, Failure, Session, wait_for  # noqa: E402
+from session import STEP_TIMEOUT, Failure, Session, run_test, wait_for  # noqa: E402
 
 START_TIMEOUT = 60  # seconds; a sanitizer build on two busy cores starts slowly
 
@@ -247,25 +247,25 @@ def main():
         return 2
     program_path = os.path.abspath(sys.argv[1])
     announces = sys.argv[2:] == ["--announces"]
-    if not shutil.which("xdotool"):
-        print("atspi_test: FAIL: xdotool is not installed", file=sys.stderr)
-        return 1
-
     log = tempfile.TemporaryFile(mode="w+")
-    try:
+
+    def run():
+        if not shutil.which("xdotool"):
+            raise Failure("xdotool is not installed")
         with Session(x_server=True) as session:
             session.use_in_this_process()
-            env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+            # Qt's debug output off, which the caller may have turned on: a
+            # qt.accessibility line it writes is then a warning.
+            env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                       QT_LOGGING_RULES="*.debug=false")
             program = session.start("the program", [program_path], env, stdout=log, stderr=subprocess.STDOUT)
             run_checks(ScreenReader(program, announces), env["DISPLAY"])
         log.seek(0)
         warnings = accessibility_warnings(log.read())
         check(not warnings, f"the program warned {len(warnings)} times about accessibility, first: {warnings[:1]}")
-        print("atspi_test: PASS")
-        return 0
-    except Failure as failure:
-        print(f"atspi_test: FAIL: {failure}", file=sys.stderr)
-        return 1
+
+    try:
+        return run_test("atspi_test", run)
     finally:
         log.seek(0)
         output = log.read().strip()

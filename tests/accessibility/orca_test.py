@@ -46,7 +46,7 @@ import uuid
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
-from session import Failure, Session, wait_for  # noqa: E402
+from session import Failure, Session, run_test, wait_for  # noqa: E402
 
 LAUNCHER = os.path.join(HERE, "orca_launcher.py")
 START_TIMEOUT = 120  # seconds: Orca, speech and the program on busy shared cores
@@ -374,16 +374,15 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program_path = os.path.abspath(sys.argv[1])
-    missing = missing_packages()
-    if missing:
-        print(f"orca_test: FAIL: not installed: {', '.join(missing)} (scripts/setup installs them)", file=sys.stderr)
-        return 1
-
     work = tempfile.mkdtemp(prefix="zorvandik-orca-")
     os.chmod(work, 0o700)
     keep = bool(os.environ.get("ZORVANDIK_ORCA_KEEP"))
     output = tempfile.TemporaryFile(mode="w+")
-    try:
+
+    def run():
+        missing = missing_packages()
+        if missing:
+            raise Failure(f"not installed: {', '.join(missing)} (scripts/setup installs them)")
         # Everything, the buses included, runs with the scratch HOME.
         os.environ.update(scratch_environment(work))
         with Session(x_server=True) as session:
@@ -406,15 +405,15 @@ def main():
             run_checks(log, env)
             if not os.path.getsize(sound):
                 raise Failure("speech-dispatcher made no sound: nothing was spoken")
-        print("orca_test: PASS")
-        return 0
-    except Failure as failure:
-        print(f"orca_test: FAIL: {failure}", file=sys.stderr)
+
+    def show_output():
         output.seek(0)
         text = output.read().strip()
         if text:
             print("orca_test: the output of Orca and the program:\n" + text[-4000:], file=sys.stderr)
-        return 1
+
+    try:
+        return run_test("orca_test", run, show_output)
     finally:
         if keep:
             print(f"orca_test: kept {work}", file=sys.stderr)

@@ -3,7 +3,8 @@ an X server of its own (Xvfb) when asked, a session bus that starts no service
 by itself, and on it the accessibility bus with its registry, all in a runtime
 directory of its own. Every process it starts leads a process group of its own
 and is ended with that group, whatever happens. wait_for is the one way the
-tests wait for something to come up.
+tests wait for something to come up, and run_test the one way they tell how
+they went.
 
 The AT-SPI test (tests/accessibility) and the Wayland test (tests/desktop) run
 in it. Run with the system's python3: the accessibility bus is reached with the
@@ -18,6 +19,7 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -28,6 +30,22 @@ STEP_TIMEOUT = 30  # seconds: generous, for shared busy cores; what passes takes
 
 class Failure(Exception):
     pass
+
+
+def run_test(name, run, on_failure=None):
+    """Runs a test's checks, run(), which raises a Failure for the first thing
+    found wrong, and gives the test's exit status: 0 after printing "NAME: PASS",
+    1 after printing "NAME: FAIL: what was wrong" on standard error and calling
+    on_failure() if given (to show, say, the output of what the test started)."""
+    try:
+        run()
+    except Failure as failure:
+        print(f"{name}: FAIL: {failure}", file=sys.stderr)
+        if on_failure is not None:
+            on_failure()
+        return 1
+    print(f"{name}: PASS")
+    return 0
 
 
 def wait_for(what, probe, timeout=STEP_TIMEOUT, watch=None, pump=None, interval=0.02):

@@ -92,6 +92,25 @@ QString captionCut(QWidget* button, QRgb back) {
     return {};
 }
 
+// Where a control's text does not fit its room, inside a button's two-pixel
+// border or a text box's frame and margins; empty when it fits. Its advance
+// and its ink as the font measures them, but a text box's height as its ink is
+// drawn (the glyphs' own bounds vary with the FreeType version's hinting; the
+// window draws the stand-in's texts as outlines); a button's caption as drawn,
+// whole.
+QString whereItDoesNotFit(QWidget* widget, const ExpectedControl& expected) {
+    const bool button = expected.kind == Kind::Button;
+    const QString text = window::toQString(expected.text);
+    const QSizeF room = widget->size() - (button ? QSize(4, 4) : QSize(8, 4));
+    const QFontMetricsF metrics(widget->font());
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const qreal width = std::max(metrics.horizontalAdvance(text), ink.width());
+    const qreal height = button ? ink.height() : qreal(inkRows(widget).size());
+    if (width > room.width() || height > room.height())
+        return QStringLiteral(": %1 × %2 in %3 × %4 pixels").arg(width).arg(height).arg(room.width()).arg(room.height());
+    return button ? captionCut(widget, expected.back) : QString();
+}
+
 // Palettes a desktop theme may give, set as the application's before a window is made.
 QPalette darkPalette() {
     QPalette palette(QColor(53, 53, 53), QColor(45, 45, 45));  // button, window
@@ -132,7 +151,6 @@ void ThemesAndFontsTest::captionsFitInTheirStandInFont() {
         if (expected.points == 0) continue;
         QWidget* widget = control(expected.name);
         const QString context = QString::fromUtf8(expected.name);
-        const QString text = window::toQString(expected.text);
 
         // Mistral is not installed: a handwriting stand-in draws, Cyrillic included.
         QVERIFY2(QFontInfo(widget->font()).family().startsWith(QStringLiteral("Z003")), qPrintable(context));
@@ -140,19 +158,9 @@ void ThemesAndFontsTest::captionsFitInTheirStandInFont() {
                      .familyName()
                      .startsWith(QStringLiteral("Z003")),
                  qPrintable(context));
-
-        // Inside the two-pixel border of a button, or the frame and margins of a text box.
-        const int room = widget->width() - (expected.kind == Kind::Button ? 4 : 8);
-        const QFontMetrics metrics(widget->font());
-        QVERIFY2(metrics.horizontalAdvance(text) <= room,
-                 qPrintable(QStringLiteral("%1: %2 of %3 pixels").arg(context).arg(metrics.horizontalAdvance(text)).arg(room)));
-        // Its strokes as drawn, a text box's inside the frame (the glyphs' own
-        // bounds vary with the FreeType version's hinting; the window draws
-        // the stand-in's texts as outlines).
-        if (expected.kind == Kind::TextBox) QVERIFY2(inkRows(widget).size() <= widget->height() - 4, qPrintable(context));
-        else QVERIFY2(metrics.tightBoundingRect(text).height() <= widget->height() - 4, qPrintable(context));
-        // As drawn: whole, at the listed size.
-        if (expected.kind == Kind::Button) QVERIFY2(captionCut(widget, expected.back).isEmpty(), qPrintable(context + captionCut(widget, expected.back)));
+        // Inside its room, at the listed size.
+        const QString misfit = whereItDoesNotFit(widget, expected);
+        QVERIFY2(misfit.isEmpty(), qPrintable(context + misfit));
     }
 }
 
@@ -255,25 +263,13 @@ void ThemesAndFontsTest::captionsFitInDejaVuAlone() {
         if (expected.points == 0) continue;
         QWidget* widget = control(expected.name);
         const QString context = QString::fromUtf8(expected.name);
-        const QString text = window::toQString(expected.text);
         QVERIFY2(QFontInfo(widget->font()).family().startsWith(QStringLiteral("DejaVu")), qPrintable(context));
         QVERIFY2(widget->font().pointSizeF() <= expected.points, qPrintable(context));
         smaller += widget->font().pointSizeF() < expected.points;
         QCOMPARE(widget->font().bold(), expected.bold);
-
-        // Inside the two-pixel border of a button, or the frame and margins of a text box.
-        const bool button = expected.kind == Kind::Button;
-        const QSizeF room = widget->size() - (button ? QSize(4, 4) : QSize(8, 4));
-        const QFontMetricsF metrics(widget->font());
-        const QRectF ink = metrics.tightBoundingRect(text);
-        QVERIFY2(std::max(metrics.horizontalAdvance(text), ink.width()) <= room.width() && ink.height() <= room.height(),
-                 qPrintable(QStringLiteral("%1: %2 × %3 in %4 × %5 pixels")
-                                .arg(context)
-                                .arg(std::max(metrics.horizontalAdvance(text), ink.width()))
-                                .arg(ink.height())
-                                .arg(room.width())
-                                .arg(room.height())));
-        if (button) QVERIFY2(captionCut(widget, expected.back).isEmpty(), qPrintable(context + captionCut(widget, expected.back)));
+        // Inside its room, at the size it stepped down to.
+        const QString misfit = whereItDoesNotFit(widget, expected);
+        QVERIFY2(misfit.isEmpty(), qPrintable(context + misfit));
     }
     QVERIFY(smaller > 0);  // DejaVu is wider than the stand-in: something had to step down
 }
