@@ -102,10 +102,11 @@ static qsizetype partStart(const QString& whole, qsizetype wanted) {
 // whole number; a part laid out alone starts at 0 instead. Measuring means
 // shaping all of the text ahead, about 0.6 microseconds a character, so
 // beyond kMeasuredAhead characters it is left at 0 (the glyphs then stand
-// less than a pixel from where Qt's line would have them).
+// less than a pixel from where Qt's line would have them). Kept until the
+// text, the part's start, the font or the direction changes.
 qreal TextBox::fractionAhead(const QString& whole, qsizetype from) const {
     if (from == 0 || from > kMeasuredAhead) return 0;
-    if (before_.from != from) {
+    if (before_.from != from || before_.font != font() || before_.direction != layoutDirection()) {
         QTextLayout ahead(whole.left(from), font());
         QTextOption option = ahead.textOption();
         option.setTextDirection(layoutDirection());
@@ -115,7 +116,7 @@ qreal TextBox::fractionAhead(const QString& whole, qsizetype from) const {
         const QTextLine line = ahead.createLine();
         ahead.endLayout();
         const qreal width = line.naturalTextWidth();
-        before_ = {from, width - std::floor(width)};
+        before_ = {from, font(), layoutDirection(), width - std::floor(width)};
     }
     return before_.fraction;
 }

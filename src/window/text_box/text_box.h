@@ -78,9 +78,11 @@ private:
     int dragAnchor_ = -1;
     struct Ahead {
         qsizetype from = -1;
+        QFont font;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
         qreal fraction = 0;
     };
-    mutable Ahead before_;  // the last part's fractionAhead, until the text changes
+    mutable Ahead before_;  // the last part's fractionAhead and what it was measured for
     bool heldLong_ = false;
 };
 
