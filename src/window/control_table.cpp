@@ -1,3 +1,5 @@
+// The window's controls as rows, checked when built, and the conversions of
+// their units.
 #include "window/control_table.h"
 
 #include "window/qt_text.h"

@@ -1,3 +1,4 @@
+// Form1 built from the control table, and the commands run on it.
 #include "window/form1.h"
 
 #include <algorithm>

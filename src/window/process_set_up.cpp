@@ -1,3 +1,4 @@
+// The process set up for the window before the QApplication is made.
 #include "window/process_set_up.h"
 
 #include <QCoreApplication>

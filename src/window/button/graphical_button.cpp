@@ -1,3 +1,4 @@
+// A button's raised look and its caption, painted; Enter pressing it.
 #include "window/button/graphical_button.h"
 
 #include <initializer_list>
@@ -69,7 +70,8 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     QRect caption = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder).translated(shift_);
     if (pressed) caption.adjust(kBorder, kBorder, 0, 0);
     // In the fixed caption colour, not the theme's, which a dark theme makes
-    // light; drawn once, as the outlines of a bold caption take nine fills.
+    // light; drawn once into an image that later paints put down, as the
+    // outlines of a bold caption take two fills.
     if (captionImage_.isNull() || captionImage_.devicePixelRatio() != devicePixelRatioF())
         captionImage_ = textImage(drawn_, caption_, captionColour_, devicePixelRatioF(), captionTopLeft_);
     painter.drawImage(centredOrigin(drawn_, caption_, caption).toPoint() + captionTopLeft_, captionImage_);

@@ -1,3 +1,5 @@
+// Drawing text as its face's outlines, and the self-drawn bold of a face
+// without one.
 #include "window/drawn_text/stroked_bold.h"
 
 #include <cmath>

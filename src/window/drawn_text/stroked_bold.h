@@ -6,6 +6,14 @@
 // emboldening differs between its versions (6.4 and 6.8 leave the stand-in
 // face regular, 6.11 thickens it), so the process turns it off
 // (process_set_up.cpp) and the window draws the bold itself.
+//
+// Work-around. Seen: Qt 6.4 (Debian 12) and 6.8 (Debian 13) draw the stand-in
+// regular, Qt 6.11 (testing) thickens it, which made "e^x" step down to 15
+// points and a heading outgrow its box. Shown by window.boldTextsAreDrawnBoldOnce
+// and window.boldHeadingIsQtsOutlinedText, and by screenshots of the three
+// releases compared pixel for pixel on the same font files. Goes when every
+// supported Qt emboldens the face alike, which that test and those
+// screenshots with Qt's emboldening left on would show.
 #pragma once
 
 #include <QColor>

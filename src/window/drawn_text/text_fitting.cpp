@@ -1,3 +1,5 @@
+// Fitting a control's text into its room: the font stepped down, the caption's
+// strokes kept inside.
 #include "window/drawn_text/text_fitting.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The picture control: its drawing loaded at the first paint and kept for its
+// size.
 #include "window/picture/picture_box.h"
 
 #include <QPainter>
