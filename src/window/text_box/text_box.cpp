@@ -97,11 +97,11 @@ static qsizetype partStart(const QString& whole, qsizetype wanted) {
 }
 
 // The fraction of a pixel at which the text's whole line reaches the part's
-// start, kept until the text or the part's start changes. Qt's line edit
+// start. Qt's line edit
 // lays its whole text out on one line, each glyph at the sum of the advances
 // before it, and with fonts of fractional advances that sum is seldom a
 // whole number; a part laid out alone starts at 0 instead. Measuring means
-// shaping all of the text ahead, about 0.6 microseconds a character, so
+// shaping all of the text ahead, about 0.4 microseconds a character, so
 // beyond kMeasuredAhead characters it is left at 0 (the glyphs then stand
 // less than a pixel from where Qt's line would have them). Kept until the
 // text, the part's start, the font or the direction changes.
