@@ -1,6 +1,9 @@
 #include "window/form1.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
+#include <memory>
 #include <initializer_list>
 #include <variant>
 #include <vector>
@@ -44,7 +47,7 @@ void setRowFont(QWidget* widget, const ControlRow& row) {
     if (row.font) widget->setFont(toQFont(*row.font));
 }
 
-QPushButton* makeButton(const ControlRow& row, const core::CommandRow& command, QWidget* parent) {
+GraphicalButton* makeButton(const ControlRow& row, const core::CommandRow& command, QWidget* parent) {
     const QString caption = toQString(command.caption);
     auto* button = new GraphicalButton(caption, toQColor(*row.backColor), parent);
     setRowFont(button, row);
@@ -68,6 +71,46 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
     return edit;
 }
 
+// Each button's caption, prepared on another thread from the rows alone while
+// the window makes its text boxes and is shown: the captions' fonts, their
+// fitting, outlines and images are most of what the first frame costs. Each
+// button takes its own at its first paint (which waits for it if need be); a
+// button whose font turns out other than the row's (a theme's font for
+// buttons) prepares its caption itself.
+std::vector<std::function<PreparedCaption()>> prepareCaptionsInBackground(const QWidget& form,
+                                                                          std::vector<QFont>& forFonts) {
+    struct Job {
+        QFont font;
+        bool ownFont;
+        QString caption;
+        QSize size;
+    };
+    std::vector<Job> jobs;
+    std::vector<std::size_t> rows;
+    forFonts.assign(kControls.size(), QFont());
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const ControlRow& row = kControls[i];
+        if (row.kind != ControlKind::Button) continue;
+        // The font the button will have: the row's over the window's, at the
+        // window's resolution. Made twice, so that the job's is its own.
+        auto buttonFont = [&] { return QFont(row.font ? toQFont(*row.font).resolve(form.font()) : form.font(), &form); };
+        forFonts[i] = buttonFont();
+        jobs.push_back({buttonFont(), row.font.has_value(), toQString(core::commandRow(std::get<core::CommandId>(row.subject)).caption),
+                        pixelRect(row).size()});
+        rows.push_back(i);
+    }
+    auto prepared = std::make_shared<std::shared_future<std::vector<PreparedCaption>>>(
+        std::async(std::launch::async, [jobs = std::move(jobs), ratio = form.devicePixelRatioF()]() mutable {
+            std::vector<PreparedCaption> captions;
+            for (const Job& job : jobs) captions.push_back(prepareCaption(job.font, job.ownFont, job.caption, job.size, ratio));
+            jobs.clear();  // the fonts go with the thread that used them
+            return captions;
+        }).share());
+    std::vector<std::function<PreparedCaption()>> takes(kControls.size());
+    for (std::size_t j = 0; j < rows.size(); ++j) takes[rows[j]] = [prepared, j] { return prepared->get()[j]; };
+    return takes;
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberFormat()) {
@@ -85,6 +128,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberForm
 }
 
 void Form1::buildControls() {
+    std::vector<QFont> captionFonts;
+    std::vector<std::function<PreparedCaption()>> captions = prepareCaptionsInBackground(*this, captionFonts);
     std::array<QWidget*, kControls.size()> widgets{};
     std::vector<std::pair<int, QWidget*>> tabOrder;
 
@@ -94,7 +139,8 @@ void Form1::buildControls() {
         switch (row.kind) {
             case ControlKind::Button: {
                 const core::CommandRow& command = core::commandRow(std::get<core::CommandId>(row.subject));
-                QPushButton* button = makeButton(row, command, this);
+                GraphicalButton* button = makeButton(row, command, this);
+                button->takeCaptionFrom(captionFonts[i], std::move(captions[i]));
                 QObject::connect(button, &QPushButton::clicked, this, [this, &command] { runCommand(command); });
                 widget = button;
                 break;
@@ -115,6 +161,7 @@ void Form1::buildControls() {
         }
         widget->setObjectName(toQString(row.name));
         widget->setGeometry(pixelRect(row));
+        if (auto* picture = qobject_cast<PictureBox*>(widget)) picture->renderInBackground();
         if (auto* box = qobject_cast<TextBox*>(widget)) fitText(box, box->text(), box->textRoom());  // buttons: when painted
         if (row.tabIndex) tabOrder.emplace_back(*row.tabIndex, widget);
         widgets[i] = widget;
