@@ -1,5 +1,9 @@
 #include "window/process_set_up.h"
 
+#include <future>
+
+#include <fontconfig/fontconfig.h>
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QString>
@@ -21,6 +25,10 @@ void registerCaptionFontStandIns() {
     QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003")});
 }
 
+// Fontconfig keeps the configuration it reads for the process, which Qt's
+// font database takes from then on.
+std::future<void> fontConfiguration;
+
 }  // namespace
 
 void setUpProcess() {
@@ -30,6 +38,11 @@ void setUpProcess() {
     qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
     registerCaptionFontStandIns();
     installAccessibleRoles();
+    fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
+}
+
+void awaitFontConfiguration() {
+    if (fontConfiguration.valid()) fontConfiguration.get();
 }
 
 }  // namespace window
