@@ -1,8 +1,7 @@
 #include "window/form1.h"
 
 #include <algorithm>
-#include <functional>
-#include <future>
+#include <cstddef>
 #include <memory>
 #include <initializer_list>
 #include <variant>
@@ -72,23 +71,17 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
     return edit;
 }
 
-// Each button's caption, prepared on another thread from the rows alone while
-// the window makes its text boxes and is shown: the captions' fonts, their
-// fitting, outlines and images are most of what the first frame costs. Each
-// button takes its own at its first paint (which waits for it if need be); a
-// button whose font turns out other than the row's (a theme's font for
+// Each button's caption, prepared on a thread of its own from the rows alone
+// while the window makes its text boxes and is shown: the captions' fonts,
+// their fitting, outlines and images are most of what the first frame costs.
+// Each button takes its own at its first paint (which waits for it if need
+// be); a button whose font turns out other than the row's (a theme's font for
 // buttons) prepares its caption itself.
-std::vector<std::function<PreparedCaption()>> prepareCaptionsInBackground(const QWidget& form,
-                                                                          std::vector<QFont>& forFonts) {
-    struct Job {
-        QFont font;
-        bool ownFont;
-        QString caption;
-        QSize size;
-    };
-    std::vector<Job> jobs;
-    std::vector<std::size_t> rows;
+std::shared_ptr<PreparedCaptions> prepareCaptionsInBackground(const QWidget& form, std::vector<QFont>& forFonts,
+                                                              std::vector<std::size_t>& jobs) {
+    std::vector<PreparedCaptions::Job> work;
     forFonts.assign(kControls.size(), QFont());
+    jobs.assign(kControls.size(), 0);
     for (std::size_t i = 0; i < kControls.size(); ++i) {
         const ControlRow& row = kControls[i];
         if (row.kind != ControlKind::Button) continue;
@@ -96,20 +89,11 @@ std::vector<std::function<PreparedCaption()>> prepareCaptionsInBackground(const 
         // window's resolution. Made twice, so that the job's is its own.
         auto buttonFont = [&] { return QFont(row.font ? toQFont(*row.font).resolve(form.font()) : form.font(), &form); };
         forFonts[i] = buttonFont();
-        jobs.push_back({buttonFont(), row.font.has_value(), toQString(core::commandRow(std::get<core::CommandId>(row.subject)).caption),
-                        pixelRect(row).size()});
-        rows.push_back(i);
+        jobs[i] = work.size();
+        work.push_back({buttonFont(), row.font.has_value(),
+                        toQString(core::commandRow(std::get<core::CommandId>(row.subject)).caption), pixelRect(row).size()});
     }
-    auto prepared = std::make_shared<std::shared_future<std::vector<PreparedCaption>>>(
-        std::async(std::launch::async, [jobs = std::move(jobs), ratio = form.devicePixelRatioF()]() mutable {
-            std::vector<PreparedCaption> captions;
-            for (const Job& job : jobs) captions.push_back(prepareCaption(job.font, job.ownFont, job.caption, job.size, ratio));
-            jobs.clear();  // the fonts go with the thread that used them
-            return captions;
-        }).share());
-    std::vector<std::function<PreparedCaption()>> takes(kControls.size());
-    for (std::size_t j = 0; j < rows.size(); ++j) takes[rows[j]] = [prepared, j] { return prepared->get()[j]; };
-    return takes;
+    return std::make_shared<PreparedCaptions>(std::move(work), form.devicePixelRatioF());
 }
 
 }  // namespace
@@ -131,7 +115,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberForm
 
 void Form1::buildControls() {
     std::vector<QFont> captionFonts;
-    std::vector<std::function<PreparedCaption()>> captions = prepareCaptionsInBackground(*this, captionFonts);
+    std::vector<std::size_t> captionJobs;
+    const std::shared_ptr<PreparedCaptions> captions = prepareCaptionsInBackground(*this, captionFonts, captionJobs);
     std::array<QWidget*, kControls.size()> widgets{};
     std::vector<std::pair<int, QWidget*>> tabOrder;
 
@@ -142,7 +127,7 @@ void Form1::buildControls() {
             case ControlKind::Button: {
                 const core::CommandRow& command = core::commandRow(std::get<core::CommandId>(row.subject));
                 GraphicalButton* button = makeButton(row, command, this);
-                button->takeCaptionFrom(captionFonts[i], std::move(captions[i]));
+                button->takeCaptionFrom(captionFonts[i], captions, captionJobs[i]);
                 QObject::connect(button, &QPushButton::clicked, this, [this, &command] { runCommand(command); });
                 widget = button;
                 break;

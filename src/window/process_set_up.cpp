@@ -1,7 +1,5 @@
 #include "window/process_set_up.h"
 
-#include <future>
-
 #include <fontconfig/fontconfig.h>
 
 #include <QCoreApplication>
@@ -10,6 +8,7 @@
 #include <QtGlobal>
 
 #include "window/accessibility/accessibility.h"
+#include "window/background_work.h"
 #include "window/control_table.h"
 #include "window/qt_text.h"
 
@@ -27,7 +26,7 @@ void registerCaptionFontStandIns() {
 
 // Fontconfig keeps the configuration it reads for the process, which Qt's
 // font database takes from then on.
-std::future<void> fontConfiguration;
+BackgroundWork fontConfiguration;
 
 }  // namespace
 
@@ -38,11 +37,11 @@ void setUpProcess() {
     qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
     registerCaptionFontStandIns();
     installAccessibleRoles();
-    fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
+    fontConfiguration = BackgroundWork([] { FcInit(); });
 }
 
 void awaitFontConfiguration() {
-    if (fontConfiguration.valid()) fontConfiguration.get();
+    fontConfiguration.wait();
 }
 
 }  // namespace window

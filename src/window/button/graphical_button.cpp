@@ -1,6 +1,7 @@
 #include "window/button/graphical_button.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -33,15 +34,27 @@ PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& c
     return prepared;
 }
 
+PreparedCaptions::PreparedCaptions(std::vector<Job> jobs, qreal pixelRatio)
+    : jobs_(std::move(jobs)), work_([this, pixelRatio] {
+          for (const Job& job : jobs_) prepared_.push_back(prepareCaption(job.font, job.ownFont, job.caption, job.buttonSize, pixelRatio));
+          jobs_.clear();  // the fonts end with the thread that used them
+      }) {}
+
+const PreparedCaption& PreparedCaptions::take(std::size_t job) {
+    work_.wait();
+    return prepared_.at(job);
+}
+
 GraphicalButton::GraphicalButton(const QString& caption, const QColor& face, QWidget* parent)
     : QPushButton(parent), face_(face), light_(mixed(face, Qt::white, 0.6)), dark_(mixed(face, Qt::black, 0.5)),
       caption_(caption), captionColour_(toQColor(kCaptionColor)) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted here
 }
 
-void GraphicalButton::takeCaptionFrom(const QFont& forFont, std::function<PreparedCaption()> prepared) {
+void GraphicalButton::takeCaptionFrom(const QFont& forFont, std::shared_ptr<PreparedCaptions> captions, std::size_t job) {
     preparedFor_ = forFont;
-    prepared_ = std::move(prepared);
+    prepared_ = std::move(captions);
+    preparedJob_ = job;
 }
 
 void GraphicalButton::keyPressEvent(QKeyEvent* event) {
@@ -59,7 +72,7 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     if (!fitted_) {
         fitted_ = true;
         const bool ready = prepared_ && preparedFor_ == font();
-        const PreparedCaption prepared = ready ? prepared_()
+        const PreparedCaption prepared = ready ? prepared_->take(preparedJob_)
                                                : prepareCaption(font(), testAttribute(Qt::WA_SetFont), caption_, size(),
                                                                 devicePixelRatioF());
         prepared_ = nullptr;

@@ -2,7 +2,9 @@
 // with a caption in a fixed colour that reads on it in any desktop theme.
 #pragma once
 
-#include <functional>
+#include <cstddef>
+#include <memory>
+#include <vector>
 
 #include <QColor>
 #include <QFont>
@@ -12,6 +14,7 @@
 #include <QSize>
 #include <QString>
 
+#include "window/background_work.h"
 #include "window/drawn_text/stroked_bold.h"
 
 class QKeyEvent;
@@ -36,6 +39,30 @@ struct PreparedCaption {
 PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& caption, const QSize& buttonSize,
                                qreal pixelRatio);
 
+// Captions prepared together on a thread of their own, each for a button that
+// is yet to be made.
+class PreparedCaptions {
+public:
+    struct Job {
+        QFont font;  // the job's own: made for it alone
+        bool ownFont;
+        QString caption;
+        QSize buttonSize;
+    };
+    PreparedCaptions(std::vector<Job> jobs, qreal pixelRatio);
+    PreparedCaptions(const PreparedCaptions&) = delete;  // the thread works on this one
+    PreparedCaptions& operator=(const PreparedCaptions&) = delete;
+
+    // The job's caption; waits for the thread if it is not done. From the
+    // thread that made this.
+    const PreparedCaption& take(std::size_t job);
+
+private:
+    std::vector<Job> jobs_;
+    std::vector<PreparedCaption> prepared_;
+    BackgroundWork work_;
+};
+
 // The graphical look, painted here rather than by a style sheet, which costs
 // each button a parse and a style of its own at start: a flat face in the back
 // colour with a two-pixel border, lighter at the top and left and darker at the
@@ -56,7 +83,7 @@ public:
     // The caption prepared elsewhere for a font equal to forFont, which the
     // first paint takes (waiting for it if need be) rather than working it
     // out itself; unless the button's font is not that one by then.
-    void takeCaptionFrom(const QFont& forFont, std::function<PreparedCaption()> prepared);
+    void takeCaptionFrom(const QFont& forFont, std::shared_ptr<PreparedCaptions> captions, std::size_t job);
 
 protected:
     // Enter and keypad Enter press the focused button as Space does, since
@@ -71,7 +98,8 @@ private:
     QColor captionColour_;  // fixed, not the theme's
     bool fitted_ = false;
     QFont preparedFor_;
-    std::function<PreparedCaption()> prepared_;
+    std::shared_ptr<PreparedCaptions> prepared_;
+    std::size_t preparedJob_ = 0;
     TextLine line_;  // the caption's line in the fitted font as drawn
     QPoint shift_;
     QImage captionImage_;  // the caption drawn at the first paint (again when the pixel ratio changes)

@@ -2,12 +2,13 @@
 // rectangle with a scale of its own for each axis.
 #pragma once
 
-#include <future>
 #include <memory>
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
+
+#include "window/background_work.h"
 
 class QSvgRenderer;
 
@@ -38,8 +39,8 @@ private:
 
     QString resource_;
     std::unique_ptr<QSvgRenderer> renderer_;  // loaded at the first paint
-    std::future<QImage> background_;          // the drawing being rendered for the first paint
     QImage cache_;                            // the drawing at the last painted size and pixel ratio
+    BackgroundWork rendering_;                // into cache_, for the first paint
 };
 
 }  // namespace window
