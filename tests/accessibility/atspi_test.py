@@ -254,7 +254,10 @@ def main():
             raise Failure("xdotool is not installed")
         with Session(x_server=True) as session:
             session.use_in_this_process()
-            env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+            # Qt's debug output off, which the caller may have turned on: a
+            # qt.accessibility line it writes is then a warning.
+            env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                       QT_LOGGING_RULES="*.debug=false")
             program = session.start("the program", [program_path], env, stdout=log, stderr=subprocess.STDOUT)
             run_checks(ScreenReader(program, announces), env["DISPLAY"])
         log.seek(0)

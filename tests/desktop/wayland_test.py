@@ -1,15 +1,18 @@
 #!/usr/bin/python3
-"""The program natively on Wayland, under a headless weston of its own.
+"""The program natively on Wayland, under a weston of its own.
 
 Checks that
   - it comes up on the Wayland platform itself: there is no X display to fall
     back on, and its own protocol trace shows its window being made;
   - its toplevel's app_id is the desktop file's name, as desktops match them;
   - it writes no warning;
-  - "X+Y" pressed through the accessibility bus gives the sum (headless weston
-    takes no input from outside, so an assistive tool presses it), the
-    controls found by their accessible names, as a screen reader's user does.
-Everything runs in a private session (tests/support/session.py).
+  - "X+Y" pressed through the accessibility bus gives the sum, the controls
+    found by their accessible names, as a screen reader's user does.
+Everything runs in a private session (tests/support/session.py). Weston runs
+on the session's Xvfb (its X11 back end, drawing with pixman), which gives it
+a seat, a keyboard and a pointer, as a desktop's compositor has: its headless
+back end has none, and GTK, which Qt's GTK platform theme starts on a GNOME
+desktop, fails an assertion on a display without a seat.
 
     wayland_test.py PROGRAM DESKTOP_ENTRY
 
@@ -65,13 +68,19 @@ def run(program_path, app_id, session):
         logs[name] = os.path.join(session.work, f"{name}.log")
         return open(logs[name], "w")
 
-    weston = session.start("weston", ["weston", "--backend=headless-backend.so", f"--config={weston_ini}",
+    # Weston 12 and later name the renderer; 10 and 11 have a switch for pixman.
+    help_text = subprocess.run(["weston", "--help"], capture_output=True, text=True).stdout
+    pixman = "--renderer=pixman" if "--renderer" in help_text else "--use-pixman"
+    weston = session.start("weston", ["weston", "--backend=x11-backend.so", pixman, f"--config={weston_ini}",
                                       f"--socket={socket}", "--idle-time=0"], stdout=log("weston"), stderr=subprocess.STDOUT)
     wait_for(f"weston's socket {socket}", lambda: os.path.exists(os.path.join(session.work, socket)), 10, watch=weston)
 
     # The program, tracing the Wayland requests it makes.
+    # No X display to fall back on; and Qt's debug output off, which the
+    # caller may have turned on, so that all it writes is a warning.
     env = dict(session.env, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               WAYLAND_DEBUG="1")
+               WAYLAND_DEBUG="1", QT_LOGGING_RULES="*.debug=false")
+    env.pop("DISPLAY")
     program = session.start("the program", [program_path], env, stdout=log("program"), stderr=subprocess.STDOUT)
 
     def trace():
@@ -114,7 +123,7 @@ def main():
     def run_in_session():
         if not shutil.which("weston"):
             raise Failure("weston is not installed")
-        with Session() as session:
+        with Session(x_server=True) as session:
             session.use_in_this_process()
             run(program_path, app_id, session)
 

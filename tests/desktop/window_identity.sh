@@ -26,7 +26,10 @@ fi
 class=$(xprop -id "$window" WM_CLASS)
 title=$(xprop -id "$window" _NET_WM_NAME)
 icon_name=$(xprop -id "$window" _NET_WM_ICON_NAME)
-icon=$(xprop -id "$window" _NET_WM_ICON | head -c 200)
+# Its first line, which names the property when there is an icon. head leaves
+# before xprop has written a large icon (Qt may give it in many sizes), and
+# xprop's end by SIGPIPE is no failure.
+icon=$(xprop -id "$window" _NET_WM_ICON | head -n 1) || true
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 desktop_name=$(basename "$desktop_entry" .desktop)
 name=$(sed -n 's/^Name=//p' "$desktop_entry" | head -n 1)

@@ -6,16 +6,27 @@ environment as it is then, which a test sets up first.
 """
 
 
-def application(pid):
-    """The accessible application of process pid, or None while it is not on the bus."""
+def applications(pid):
+    """Every accessible application of process pid. A process may register more than one: on a
+    GNOME desktop Qt loads its GTK platform theme, which starts GTK, and GTK's own accessibility
+    bridge registers an application of the same process beside Qt's, with no window in it. A
+    screen reader never looks for a window among a process's applications: it follows the events,
+    whose sources are in Qt's."""
     import pyatspi
 
     desktop = pyatspi.Registry.getDesktop(0)
+    found = []
     for index in range(desktop.childCount):
         app = desktop.getChildAtIndex(index)
         if app is not None and app.get_process_id() == pid:
-            return app
-    return None
+            found.append(app)
+    return found
+
+
+def application(pid):
+    """The accessible application of process pid that holds its windows, or None while none is on
+    the bus."""
+    return next((app for app in applications(pid) if app.childCount > 0), None)
 
 
 def children(node):

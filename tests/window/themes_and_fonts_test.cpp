@@ -11,11 +11,14 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
+#include <QInputMethodEvent>
+#include <QTextCharFormat>
 #include <QLineEdit>
 #include <QRawFont>
 #include <QTest>
 
 #include "window/button/graphical_button.h"
+#include "window/drawn_text/stroked_bold.h"
 #include "window/qt_text.h"
 #include "window/text_box/readable_text.h"
 
@@ -135,6 +138,9 @@ private Q_SLOTS:
     void captionsFitInTheirStandInFont();
     void captionsFitInDejaVuAlone();
     void boldTextsAreDrawnBoldOnce();
+    void boldHeadingIsQtsOutlinedText_data();
+    void boldHeadingIsQtsOutlinedText();
+    void compositionInAHeadingSurvivesATextChange();
     void contrastIsTheGuidelinesRatio();
     void themeKeepsTheLookAndTheTextReadable_data();
     void themeKeepsTheLookAndTheTextReadable();
@@ -183,6 +189,65 @@ void ThemesAndFontsTest::boldTextsAreDrawnBoldOnce() {
         if (expected.bold) QVERIFY2(ratio > 1.3 && ratio < 2.3, qPrintable(context));
         else QVERIFY2(std::abs(ratio - 1) < 0.02, qPrintable(context));
     }
+}
+
+void ThemesAndFontsTest::boldHeadingIsQtsOutlinedText_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("text");  // empty: the heading's own
+    QTest::addColumn<int>("selected");  // characters selected from the start
+    QTest::newRow("as at start") << "Text4" << QString() << 0;
+    QTest::newRow("the other") << "Text5" << QString() << 0;
+    QTest::newRow("part of it selected") << "Text4" << QString() << 5;
+    QTest::newRow("longer than its box, scrolled to its end") << "Text5" << QStringLiteral("перевод чисел из десятичной системы в шестнадцатеричную") << 0;
+}
+
+void ThemesAndFontsTest::boldHeadingIsQtsOutlinedText() {
+    // The heading's bold, painted by the box itself, against Qt's line edit
+    // drawing the same text with a format that outlines it by the same pen,
+    // given to it as an input method gives its formats: pixel for pixel.
+    QFETCH(QString, heading);
+    QFETCH(QString, text);
+    QFETCH(int, selected);
+    QLineEdit* box = field(heading);
+    if (!text.isEmpty()) box->setText(text);  // the cursor at its end
+    if (selected > 0) box->setSelection(0, selected);
+    QLineEdit reference(box->text());
+    reference.setFont(box->font());
+    reference.setPalette(box->palette());
+    reference.resize(box->size());
+    reference.setCursorPosition(box->cursorPosition());
+    if (selected > 0) reference.setSelection(0, selected);
+    QPen outline(box->palette().color(QPalette::Text), window::drawnFont(box->font()).stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QVERIFY(outline.widthF() > 0);
+    QTextCharFormat outlined;
+    outlined.setTextOutline(outline);
+    QInputMethodEvent format(QString(), {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, -reference.cursorPosition(),
+                                                                      int(reference.text().size()), QVariant(outlined))});
+    QCoreApplication::sendEvent(&reference, &format);
+    const QImage drawn = box->grab().toImage(), expected = reference.grab().toImage();
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(drawn.width() * drawn.height())));
+}
+
+void ThemesAndFontsTest::compositionInAHeadingSurvivesATextChange() {
+    // An input method commits "три" and goes on composing "го": the heading
+    // keeps the composition, which Qt's line edit counts in its cursor's
+    // place, as a box that holds "триго" has its cursor at the end.
+    QLineEdit* heading = field(QStringLiteral("Text4"));
+    heading->setFocus();
+    heading->clear();
+    QInputMethodEvent composing(QStringLiteral("го"), {});
+    composing.setCommitString(QStringLiteral("три"));
+    QCoreApplication::sendEvent(heading, &composing);
+    QCOMPARE(heading->text(), QStringLiteral("три"));
+    QLineEdit reference(QStringLiteral("триго"));
+    reference.setFont(heading->font());
+    reference.resize(heading->size());
+    reference.setCursorPosition(5);
+    const auto cursorX = [](QLineEdit& edit) { return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().x(); };
+    QCOMPARE(cursorX(*heading), cursorX(reference));
 }
 
 void ThemesAndFontsTest::captionsFitInDejaVuAlone() {

@@ -3,12 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QInputMethodEvent>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QList>
@@ -118,16 +115,10 @@ QImage textImage(const DrawnFont& font, const QString& text, const QColor& colou
     return image;
 }
 
-void strokeBoldText(QLineEdit& edit) {
-    const DrawnFont drawn = drawnFont(edit.font());
-    if (drawn.stroke <= 0) return;
-    // A line edit draws its text with the formats of an input method's
-    // attributes, counted from the cursor: one over the whole text, outlined.
+QTextCharFormat boldTextFormat(qreal stroke, const QColor& colour) {
     QTextCharFormat outlined;
-    outlined.setTextOutline(strokePen(edit.palette().color(QPalette::Text), drawn.stroke));
-    QInputMethodEvent format(QString(), {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, -edit.cursorPosition(),
-                                                                      int(edit.text().size()), QVariant(outlined))});
-    QCoreApplication::sendEvent(&edit, &format);
+    outlined.setTextOutline(strokePen(colour, stroke));
+    return outlined;
 }
 
 }  // namespace window

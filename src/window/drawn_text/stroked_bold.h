@@ -2,9 +2,10 @@
 // the same way whatever Qt draws text with: the regular face's outlines made
 // thicker by a twenty-fourth of the em (as much as FreeType's emboldening
 // adds), on a button by filling them twice, that far apart across, in a
-// heading by Qt's outline of that width. Qt's own emboldening differs between its versions (6.4
-// and 6.8 leave the stand-in face regular, 6.11 thickens it), so the process
-// turns it off (process_set_up.cpp) and the window draws the bold itself.
+// heading by stroking them with a pen of that width (boldTextFormat). Qt's own
+// emboldening differs between its versions (6.4 and 6.8 leave the stand-in
+// face regular, 6.11 thickens it), so the process turns it off
+// (process_set_up.cpp) and the window draws the bold itself.
 #pragma once
 
 #include <QColor>
@@ -15,8 +16,8 @@
 #include <QRectF>
 #include <QString>
 
-class QLineEdit;
 class QPainter;
+class QTextCharFormat;
 
 namespace window {
 
@@ -59,9 +60,9 @@ void drawText(QPainter& painter, const QPointF& origin, const DrawnFont& font, c
 // so that the pixels are those that drawText would give there).
 QImage textImage(const DrawnFont& font, const QString& text, const QColor& colour, qreal pixelRatio, QPoint& topLeft);
 
-// A text box whose font is bold without a bold face has its text stroked by
-// the same pen, in its text colour; the text box asks again after its text,
-// font or palette changes (text_box/text_box.h).
-void strokeBoldText(QLineEdit& edit);
+// How a text box draws a bold without a bold face (text_box/bold_text.cpp):
+// the text filled in its colour, and its outlines stroked, that colour too,
+// by a pen as wide as the stroke of drawnFont.
+QTextCharFormat boldTextFormat(qreal stroke, const QColor& colour);
 
 }  // namespace window

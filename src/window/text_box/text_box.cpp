@@ -46,9 +46,9 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setFocusPolicy(Qt::StrongFocus);
     limitUndoHistory(*this);
+    QObject::connect(this, &QLineEdit::cursorPositionChanged, this, [this] { restartBlink(); });
     QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
         before_ = {};
-        strokeBoldText(*this);
         const bool wasLong = std::exchange(heldLong_, now.size() > kLongText);
 #if defined(__GLIBC__)
         // glibc keeps freed memory amid the heap for the process; a long
@@ -66,9 +66,8 @@ QSize TextBox::textRoom() const {
 }
 
 void TextBox::changeEvent(QEvent* event) {
-    // The bold's pen follows the font's size and the text's colour.
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) strokeBoldText(*this);
+    if (event->type() == QEvent::FontChange) followFontForBold();  // the bold's pen follows the font's size
 }
 
 struct TextBox::Shown {
@@ -96,16 +95,17 @@ static qsizetype partStart(const QString& whole, qsizetype wanted) {
 }
 
 // The fraction of a pixel at which the text's whole line reaches the part's
-// start, kept until the text or the part's start changes. Qt's line edit
+// start. Qt's line edit
 // lays its whole text out on one line, each glyph at the sum of the advances
 // before it, and with fonts of fractional advances that sum is seldom a
 // whole number; a part laid out alone starts at 0 instead. Measuring means
-// shaping all of the text ahead, about 0.6 microseconds a character, so
+// shaping all of the text ahead, about 0.4 microseconds a character, so
 // beyond kMeasuredAhead characters it is left at 0 (the glyphs then stand
-// less than a pixel from where Qt's line would have them).
+// less than a pixel from where Qt's line would have them). Kept until the
+// text, the part's start, the font or the direction changes.
 qreal TextBox::fractionAhead(const QString& whole, qsizetype from) const {
     if (from == 0 || from > kMeasuredAhead) return 0;
-    if (before_.from != from) {
+    if (before_.from != from || before_.font != font() || before_.direction != layoutDirection()) {
         QTextLayout ahead(whole.left(from), font());
         QTextOption option = ahead.textOption();
         option.setTextDirection(layoutDirection());
@@ -115,7 +115,7 @@ qreal TextBox::fractionAhead(const QString& whole, qsizetype from) const {
         const QTextLine line = ahead.createLine();
         ahead.endLayout();
         const qreal width = line.naturalTextWidth();
-        before_ = {from, width - std::floor(width)};
+        before_ = {from, font(), layoutDirection(), width - std::floor(width)};
     }
     return before_.fraction;
 }
@@ -147,6 +147,7 @@ TextBox::Shown TextBox::shownPart() const {
     option.setTextDirection(layoutDirection());
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     shown.layout->setTextOption(option);
+    if (boldStroke_ > 0) shown.layout->setFormats({boldFormat(part.size())});
     shown.layout->beginLayout();
     QTextLine line = shown.layout->createLine();
     shown.layout->endLayout();
@@ -168,7 +169,11 @@ TextBox::Shown TextBox::shownPart() const {
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {
-    if (!isLong()) return QLineEdit::paintEvent(event);
+    if (!paintsItself()) return QLineEdit::paintEvent(event);
+    paintOwn();
+}
+
+void TextBox::paintOwn() {
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
@@ -193,8 +198,8 @@ void TextBox::paintEvent(QPaintEvent* event) {
     }
     painter.setPen(palette().color(QPalette::Text));
     shown.layout->draw(&painter, origin, selections, shown.contents);
-    if (hasFocus() && !hasSelectedText()) {
-        // Drawn steadily: the blink's state is the line edit's own.
+    if (hasFocus() && !hasSelectedText() && (isLong() || cursorShown_)) {
+        // A long text's drawn steadily: the blink's state is the line edit's own.
         shown.layout->drawCursor(&painter, origin, int(cursorPosition() - shown.from),
                                  style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this));
     }
@@ -207,12 +212,13 @@ int TextBox::positionAt(const QPoint& point) const {
 }
 
 int TextBox::positionNear(const QPoint& point) const {
-    if (isLong()) return positionAt(point);
+    if (paintsItself()) return positionAt(point);
     // QLineEdit's cursorPositionAt() changes nothing, though it is not const.
     return const_cast<TextBox*>(this)->cursorPositionAt(point);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     bool selected = false;
     {
         SelectionNewsHeld held(*this);
@@ -221,11 +227,20 @@ void TextBox::focusInEvent(QFocusEvent* event) {
     }
     // Qt tells of the focus once this event has been handled.
     if (selected) QMetaObject::invokeMethod(this, [this] { tellSelection(*this); }, Qt::QueuedConnection);
+#else
+    QLineEdit::focusInEvent(event);
+#endif
+    restartBlink();
 }
 
 void TextBox::focusOutEvent(QFocusEvent* event) {
-    SelectionNewsHeld held(*this);
-    QLineEdit::focusOutEvent(event);
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        SelectionNewsHeld held(*this);
+#endif
+        QLineEdit::focusOutEvent(event);
+    }
+    restartBlink();
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
@@ -247,7 +262,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {
-    if (!isLong() || event->button() != Qt::LeftButton) return QLineEdit::mousePressEvent(event);
+    if (!paintsItself() || event->button() != Qt::LeftButton) return QLineEdit::mousePressEvent(event);
     setFocus(Qt::MouseFocusReason);
     const int position = positionAt(event->position().toPoint());
     if (event->modifiers() & Qt::ShiftModifier) {
@@ -263,14 +278,14 @@ void TextBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent* event) {
-    if (!isLong() || !(event->buttons() & Qt::LeftButton) || dragAnchor_ < 0) return QLineEdit::mouseMoveEvent(event);
+    if (!paintsItself() || !(event->buttons() & Qt::LeftButton) || dragAnchor_ < 0) return QLineEdit::mouseMoveEvent(event);
     const int position = positionAt(event->position().toPoint());
     setSelection(dragAnchor_, position - dragAnchor_);
     event->accept();
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!isLong() || event->button() != Qt::LeftButton) return QLineEdit::mouseDoubleClickEvent(event);
+    if (!paintsItself() || event->button() != Qt::LeftButton) return QLineEdit::mouseDoubleClickEvent(event);
     setCursorPosition(positionAt(event->position().toPoint()));
     cursorWordBackward(false);
     cursorWordForward(true);

@@ -1,11 +1,14 @@
 // The window's text box: Qt's line edit, which paints a text of any length
-// without stopping the window, and tells assistive technology of the focus
-// before the selection that the focus makes.
+// without stopping the window, draws a bold that its font has no face for,
+// and tells assistive technology of the focus before the selection that the
+// focus makes.
 #pragma once
 
+#include <QBasicTimer>
 #include <QLineEdit>
+#include <QTextLayout>
+#include <QtGlobal>
 
-class QTextLayout;
 
 namespace window {
 
@@ -29,13 +32,19 @@ namespace window {
 // control's name. A TextBox tells of the selection that the focus makes
 // after the focus, and not of the one cleared as the focus leaves: the user
 // did not unselect anything, and a screen reader asks for the selection
-// again when it comes back.
+// again when it comes back. Seen on Qt 6.4 with Orca 43 (Debian 12); Qt 6.8
+// with Orca 48 speaks each field once without it, so it is built for Qt
+// before 6.8 alone (selection_news.h).
+//
+// Where its font is bold without a bold face (the headings), a TextBox paints
+// its text itself as it paints a long one, in the bold of
+// drawn_text/stroked_bold.h: pixel for pixel what Qt's line edit draws for a
+// text whose format strokes its outlines (bold_text.cpp).
 //
 // A TextBox makes itself what the window's text boxes are: no length limit,
 // a bounded undo history (undo_limit.h), its own accessible interface
 // (accessible_text_box.h, chosen by its type, which Q_OBJECT gives it), and
-// the self-drawn bold where its font is bold without a bold face
-// (drawn_text/stroked_bold.h).
+// the self-drawn bold.
 class TextBox final : public QLineEdit {
     Q_OBJECT
 
@@ -67,6 +76,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     struct Shown;  // the part of the text that is painted, and where
@@ -74,13 +85,29 @@ private:
     bool isLong() const { return text().size() > kLongText; }
     int positionAt(const QPoint& point) const;
     qreal fractionAhead(const QString& whole, qsizetype from) const;
+    // Long texts and the bold are painted by the box itself, with the mouse
+    // mapped to what it paints; any other text by Qt's line edit.
+    bool paintsItself() const { return isLong() || paintsBold(); }
+    void paintOwn();
+
+    // The bold (bold_text.cpp).
+    void followFontForBold();
+    bool paintsBold() const;
+    QTextLayout::FormatRange boldFormat(qsizetype length) const;
+    void restartBlink();
+    qreal boldStroke_ = 0;  // the pen's width; 0 where the font is drawn as it is
+    QString composition_;   // an input method's, while it lasts
+    QBasicTimer blink_;
+    bool cursorShown_ = true;
 
     int dragAnchor_ = -1;
     struct Ahead {
         qsizetype from = -1;
+        QFont font;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
         qreal fraction = 0;
     };
-    mutable Ahead before_;  // the last part's fractionAhead, until the text changes
+    mutable Ahead before_;  // the last part's fractionAhead and what it was measured for
     bool heldLong_ = false;
 };
 
