@@ -39,15 +39,27 @@ struct DrawnFont {
 
 DrawnFont drawnFont(const QFont& font);
 
-// The text's strokes as drawn from the origin on its baseline.
+// The text's strokes as drawn from the origin on its baseline. The outlines
+// that they and drawText take are made once for each face and text on each
+// thread: a caption is measured for its size and its shift, then drawn.
 QRectF drawnInk(const DrawnFont& font, const QString& text);
+
+// A text's line in a drawn font: its advance, and the line's height and ascent.
+struct TextLine {
+    qreal advance = 0, height = 0, ascent = 0;
+};
+
+TextLine textLine(const DrawnFont& font, const QString& text);
 
 // Where a text centred in the room by its advance and its line starts on its
 // baseline: on a whole pixel, so that a sixty-fourth of a pixel between two
 // Qt versions' metrics draws nothing different.
-QPointF centredOrigin(const DrawnFont& font, const QString& text, const QRectF& room);
+QPointF centredOrigin(const TextLine& line, const QRectF& room);
+inline QPointF centredOrigin(const DrawnFont& font, const QString& text, const QRectF& room) {
+    return centredOrigin(textLine(font, text), room);
+}
 
-// Draws the text from the origin on its baseline, in the colour.
+// Draws the text from the origin (on a whole pixel) on its baseline, in the colour.
 void drawText(QPainter& painter, const QPointF& origin, const DrawnFont& font, const QString& text,
               const QColor& colour);
 
