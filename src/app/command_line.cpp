@@ -1,3 +1,5 @@
+// The command line's tables (the program's options and Qt's) and what is read
+// from them: the early answers, the help and the argument errors.
 #include "app/command_line.h"
 
 #include <algorithm>

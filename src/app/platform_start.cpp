@@ -1,3 +1,5 @@
+// Qt's messages held back while its platform starts, and the one line of each
+// way it can fail.
 #include "app/platform_start.h"
 
 #include <cstdio>

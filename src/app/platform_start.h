@@ -1,5 +1,11 @@
 // Starting Qt's window system: every way it can fail is one line and status 1,
 // never an abort.
+//
+// Work-around. Seen: Qt 6.4 (Debian 12) aborts with a page of plug-in details
+// when no platform plug-in starts; eglfs stops the program without a DRM
+// device; linuxfb starts without a screen. Shown by app.commandLine (every
+// start failure). Goes when Qt reports a failed start by a return rather
+// than an abort, which app.commandLine without the guard would show.
 #pragma once
 
 namespace window {

@@ -1,3 +1,5 @@
+// Text from outside made safe for a terminal: UTF-8 decoded, escapes written,
+// the length bounded.
 #include "app/terminal_safe_text.h"
 
 #include <array>

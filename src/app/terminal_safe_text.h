@@ -1,5 +1,6 @@
 // Text from outside the program (its arguments, the environment, Qt's own
 // words about them) made safe to write into a one-line message on a terminal.
+// No fault of a version: it guards against what the caller passes, and stays.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,5 @@
+// The X11 events of the window that Qt's platform does not act on: a close
+// request behind a box, the window destroyed.
 #include "app/x11_window_watch.h"
 
 #include <cstdio>

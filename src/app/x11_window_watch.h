@@ -1,5 +1,12 @@
 // What Qt's X11 platform leaves unsaid about the window: a close request that
 // comes while a box is open, and the window destroyed by another program.
+//
+// Work-around. Seen: Qt 6.4 (Debian 12): built without the watch, the
+// program failed window_ends_with_its_window's "a click, then close" and
+// both destroyed-window cases. Shown by window_ends_with_its_window
+// (tests/desktop/window_end_test.sh). Goes when that test passes on every
+// supported Qt with the program built without the watch (it is left out
+// where the libxcb headers are missing).
 #pragma once
 
 #include <QAbstractNativeEventFilter>

@@ -1,4 +1,8 @@
+// The window's controls as rows, checked when built, and the conversions of
+// their units.
 #include "window/control_table.h"
+
+#include <QFontDatabase>
 
 #include "window/qt_text.h"
 
@@ -124,8 +128,20 @@ QColor toQColor(BgrColor color) {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
+QString captionFamily() {
+    static const QString family = [] {
+        const QString listed = toQString(kCaptionFamily);
+        if (QFontDatabase::hasFamily(listed)) return listed;
+        for (const QString& standIn : QFont::substitutes(listed)) {
+            if (QFontDatabase::hasFamily(standIn)) return standIn;
+        }
+        return listed;
+    }();
+    return family;
+}
+
 QFont toQFont(const ControlFont& font) {
-    QFont result(toQString(kCaptionFamily));
+    QFont result(captionFamily());
     result.setPointSizeF(font.points);
     result.setWeight(font.bold ? QFont::Bold : QFont::Normal);
     result.setItalic(false);

@@ -1,3 +1,4 @@
+// The desktop locale's decimal separator, as the commands write it.
 #include "window/desktop_number_format.h"
 
 #include <QLatin1String>

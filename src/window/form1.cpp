@@ -1,6 +1,9 @@
+// Form1 built from the control table, and the commands run on it.
 #include "window/form1.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <initializer_list>
 #include <variant>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "window/message_boxes.h"
 #include "window/picture/picture_box.h"
 #include "window/picture/picture_render.h"
+#include "window/process_set_up.h"
 #include "window/qt_text.h"
 #include "window/text_box/readable_text.h"
 #include "window/text_box/text_box.h"
@@ -44,7 +48,7 @@ void setRowFont(QWidget* widget, const ControlRow& row) {
     if (row.font) widget->setFont(toQFont(*row.font));
 }
 
-QPushButton* makeButton(const ControlRow& row, const core::CommandRow& command, QWidget* parent) {
+GraphicalButton* makeButton(const ControlRow& row, const core::CommandRow& command, QWidget* parent) {
     const QString caption = toQString(command.caption);
     auto* button = new GraphicalButton(caption, toQColor(*row.backColor), parent);
     setRowFont(button, row);
@@ -68,9 +72,35 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
     return edit;
 }
 
+// Each button's caption, prepared on a thread of its own from the rows alone
+// while the window makes its text boxes and is shown: the captions' fonts,
+// their fitting, outlines and images are most of what the first frame costs.
+// Each button takes its own at its first paint (which waits for it if need
+// be); a button whose font turns out other than the row's (a theme's font for
+// buttons) prepares its caption itself.
+std::shared_ptr<PreparedCaptions> prepareCaptionsInBackground(const QWidget& form, std::vector<QFont>& forFonts,
+                                                              std::vector<std::size_t>& jobs) {
+    std::vector<PreparedCaptions::Job> work;
+    forFonts.assign(kControls.size(), QFont());
+    jobs.assign(kControls.size(), 0);
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        const ControlRow& row = kControls[i];
+        if (row.kind != ControlKind::Button) continue;
+        // The font the button will have: the row's over the window's, at the
+        // window's resolution. Made twice, so that the job's is its own.
+        auto buttonFont = [&] { return QFont(row.font ? toQFont(*row.font).resolve(form.font()) : form.font(), &form); };
+        forFonts[i] = buttonFont();
+        jobs[i] = work.size();
+        work.push_back({buttonFont(), row.font.has_value(),
+                        toQString(core::commandRow(std::get<core::CommandId>(row.subject)).caption), pixelRect(row).size()});
+    }
+    return std::make_shared<PreparedCaptions>(std::move(work), form.devicePixelRatioF());
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberFormat()) {
+    awaitFontConfiguration();
     setWindowTitle(toQString(core::kApplicationTitle));
     // What a task bar or a minimised window shows (X11's icon name), else empty.
     setWindowIconText(toQString(core::kApplicationTitle));
@@ -85,6 +115,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberForm
 }
 
 void Form1::buildControls() {
+    std::vector<QFont> captionFonts;
+    std::vector<std::size_t> captionJobs;
+    const std::shared_ptr<PreparedCaptions> captions = prepareCaptionsInBackground(*this, captionFonts, captionJobs);
     std::array<QWidget*, kControls.size()> widgets{};
     std::vector<std::pair<int, QWidget*>> tabOrder;
 
@@ -94,7 +127,8 @@ void Form1::buildControls() {
         switch (row.kind) {
             case ControlKind::Button: {
                 const core::CommandRow& command = core::commandRow(std::get<core::CommandId>(row.subject));
-                QPushButton* button = makeButton(row, command, this);
+                GraphicalButton* button = makeButton(row, command, this);
+                button->takeCaptionFrom(captionFonts[i], captions, captionJobs[i]);
                 QObject::connect(button, &QPushButton::clicked, this, [this, &command] { runCommand(command); });
                 widget = button;
                 break;
@@ -115,6 +149,7 @@ void Form1::buildControls() {
         }
         widget->setObjectName(toQString(row.name));
         widget->setGeometry(pixelRect(row));
+        if (auto* picture = qobject_cast<PictureBox*>(widget)) picture->renderInBackground();
         if (auto* box = qobject_cast<TextBox*>(widget)) fitText(box, box->text(), box->textRoom());  // buttons: when painted
         if (row.tabIndex) tabOrder.emplace_back(*row.tabIndex, widget);
         widgets[i] = widget;

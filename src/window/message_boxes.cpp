@@ -1,3 +1,5 @@
+// The message boxes: the commands' boxes by style, and the box of a run-time
+// error.
 #include "window/message_boxes.h"
 
 #include <QMessageBox>

@@ -1,4 +1,7 @@
+// The process set up for the window before the QApplication is made.
 #include "window/process_set_up.h"
+
+#include <fontconfig/fontconfig.h>
 
 #include <QCoreApplication>
 #include <QFont>
@@ -6,6 +9,7 @@
 #include <QtGlobal>
 
 #include "window/accessibility/accessibility.h"
+#include "window/background_work.h"
 #include "window/control_table.h"
 #include "window/qt_text.h"
 
@@ -21,6 +25,10 @@ void registerCaptionFontStandIns() {
     QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003")});
 }
 
+// Fontconfig keeps the configuration it reads for the process, which Qt's
+// font database takes from then on.
+BackgroundWork fontConfiguration;
+
 }  // namespace
 
 void setUpProcess() {
@@ -30,6 +38,11 @@ void setUpProcess() {
     qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
     registerCaptionFontStandIns();
     installAccessibleRoles();
+    fontConfiguration = BackgroundWork([] { FcInit(); });
+}
+
+void awaitFontConfiguration() {
+    fontConfiguration.wait();
 }
 
 }  // namespace window

@@ -1,6 +1,6 @@
 // What the window needs of the process before Qt starts: a setting that Qt's
-// font engine reads, the caption family's stand-in, and the accessible roles
-// of the window's objects.
+// font engine reads, the caption family's stand-in, the accessible roles of
+// the window's objects, and the system's font configuration read early.
 #pragma once
 
 namespace window {
@@ -9,5 +9,11 @@ namespace window {
 // fixture both call it): Qt's threads may read the environment from then on,
 // and Qt asks for the application's accessible interface as it starts.
 void setUpProcess();
+
+// Reading the system's font configuration and its caches is a fifth of the
+// start; setUpProcess begins it on a thread of its own, beside the making of
+// the application, and this waits until it is done. Before the window's first
+// font (Form1): Qt's font database would otherwise read it a second time.
+void awaitFontConfiguration();
 
 }  // namespace window

@@ -1,3 +1,5 @@
+// The names, descriptions and roles that assistive technology reads of the
+// window, and the factory that gives the roles.
 #include "window/accessibility/accessibility.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Saying a new result to assistive technology: an announcement from Qt 6.8 on,
+// a notification before.
 #include "window/accessibility/result_announcement.h"
 
 #include <QAccessible>

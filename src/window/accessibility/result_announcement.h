@@ -15,6 +15,11 @@ namespace window {
 // being presented due to lack of cause"); what it does present wherever the
 // focus is, is a notification coming into view. There the result field holds
 // a ResultNotice, shown anew with each result.
+//
+// Work-around, the notice: built for Qt before 6.8 alone. Seen: Qt 6.4 with
+// Orca 43 (Debian 12). Shown by accessibility.screenReaderUsesTheWindow and
+// accessibility.orcaSpeaksTheWindow. The notice goes with Qt 6.4 (Debian 12);
+// the announcement is how Qt 6.8 and later speak a result, and stays.
 void announceResult(QLineEdit& result);
 
 // Says that the fields are empty ("Поля очищены") once "очистить" has emptied

@@ -1,6 +1,8 @@
+// A button's raised look and its caption, painted; Enter pressing it.
 #include "window/button/graphical_button.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -19,13 +21,42 @@ QColor mixed(const QColor& from, const QColor& to, double share) {
 
 }  // namespace
 
+PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& caption, const QSize& buttonSize,
+                               qreal pixelRatio) {
+    const QSize room = GraphicalButton::textRoom(buttonSize);
+    // As fitText fits a widget's own font.
+    const QFont fitted = ownFont && !caption.isEmpty() ? fittingFont(font, caption, room) : font;
+    const DrawnFont drawn = drawnFont(fitted);
+    PreparedCaption prepared;
+    prepared.points = fitted.pointSizeF();
+    prepared.shift = captionShift(fitted, caption, room);
+    prepared.line = textLine(drawn, caption);
+    prepared.image = textImage(drawn, caption, toQColor(kCaptionColor), pixelRatio, prepared.imageTopLeft);
+    return prepared;
+}
+
+PreparedCaptions::PreparedCaptions(std::vector<Job> jobs, qreal pixelRatio)
+    : jobs_(std::move(jobs)), work_([this, pixelRatio] {
+          for (const Job& job : jobs_) prepared_.push_back(prepareCaption(job.font, job.ownFont, job.caption, job.buttonSize, pixelRatio));
+          jobs_.clear();  // the fonts end with the thread that used them
+      }) {}
+
+const PreparedCaption& PreparedCaptions::take(std::size_t job) {
+    work_.wait();
+    return prepared_.at(job);
+}
+
 GraphicalButton::GraphicalButton(const QString& caption, const QColor& face, QWidget* parent)
     : QPushButton(parent), face_(face), light_(mixed(face, Qt::white, 0.6)), dark_(mixed(face, Qt::black, 0.5)),
       caption_(caption), captionColour_(toQColor(kCaptionColor)) {
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted here
 }
 
-QSize GraphicalButton::textRoom() const { return size() - 2 * QSize(kBorder + 1, kBorder + 1); }
+void GraphicalButton::takeCaptionFrom(const QFont& forFont, std::shared_ptr<PreparedCaptions> captions, std::size_t job) {
+    preparedFor_ = forFont;
+    prepared_ = std::move(captions);
+    preparedJob_ = job;
+}
 
 void GraphicalButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -41,9 +72,20 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     // that the start does not wait for the buttons' sizes of it.
     if (!fitted_) {
         fitted_ = true;
-        fitText(this, caption_, textRoom());
-        drawn_ = drawnFont(font());
-        shift_ = captionShift(font(), caption_, textRoom());
+        const bool ready = prepared_ && preparedFor_ == font();
+        const PreparedCaption prepared = ready ? prepared_->take(preparedJob_)
+                                               : prepareCaption(font(), testAttribute(Qt::WA_SetFont), caption_, size(),
+                                                                devicePixelRatioF());
+        prepared_ = nullptr;
+        if (prepared.points != font().pointSizeF()) {
+            QFont fitting = font();
+            fitting.setPointSizeF(prepared.points);
+            setFont(fitting);
+        }
+        shift_ = prepared.shift;
+        line_ = prepared.line;
+        captionImage_ = prepared.image;
+        captionTopLeft_ = prepared.imageTopLeft;
     }
     QPainter painter(this);
     const bool pressed = isDown();
@@ -69,10 +111,11 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     QRect caption = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder).translated(shift_);
     if (pressed) caption.adjust(kBorder, kBorder, 0, 0);
     // In the fixed caption colour, not the theme's, which a dark theme makes
-    // light; drawn once, as the outlines of a bold caption take nine fills.
+    // light; drawn once into an image that later paints put down, as the
+    // outlines of a bold caption take two fills.
     if (captionImage_.isNull() || captionImage_.devicePixelRatio() != devicePixelRatioF())
-        captionImage_ = textImage(drawn_, caption_, captionColour_, devicePixelRatioF(), captionTopLeft_);
-    painter.drawImage(centredOrigin(drawn_, caption_, caption).toPoint() + captionTopLeft_, captionImage_);
+        captionImage_ = textImage(drawnFont(font()), caption_, captionColour_, devicePixelRatioF(), captionTopLeft_);
+    painter.drawImage(centredOrigin(line_, caption).toPoint() + captionTopLeft_, captionImage_);
 
     if (!hasFocus()) return;
     painter.setBrush(Qt::NoBrush);

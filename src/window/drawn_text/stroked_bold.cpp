@@ -1,6 +1,9 @@
+// Drawing text as its face's outlines, and the self-drawn bold of a face
+// without one.
 #include "window/drawn_text/stroked_bold.h"
 
 #include <cmath>
+#include <vector>
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -24,6 +27,26 @@ bool hasBoldFace(const QFont& font) {
         if (QFontDatabase::weight(family, style) >= QFont::DemiBold) return true;
     }
     return false;
+}
+
+// The face's outlines of the text from the origin on its baseline, made once
+// for each face and text: loading every glyph's outline from the font file is
+// the dear part of measuring and drawing a caption. Per thread, as Qt keeps its
+// fonts: the window's captions may be prepared on another (button/).
+const QPainterPath& outlinesAtOrigin(const QFont& face, const QString& text) {
+    struct Made {
+        QFont face;
+        QString text;
+        QPainterPath outlines;
+    };
+    thread_local std::vector<Made> made;
+    for (const Made& m : made) {
+        if (m.text == text && m.face == face) return m.outlines;
+    }
+    QPainterPath outlines;
+    outlines.addText(QPointF(), face, text);
+    made.push_back({face, text, outlines});
+    return made.back().outlines;
 }
 
 QPen strokePen(const QColor& colour, qreal width) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
@@ -52,15 +75,18 @@ DrawnFont drawnFont(const QFont& font) {
     return {face, QFontInfo(face).pixelSize() * kStrokePerEm};
 }
 
-QPointF centredOrigin(const DrawnFont& font, const QString& text, const QRectF& room) {
+TextLine textLine(const DrawnFont& font, const QString& text) {
     const QFontMetricsF metrics(font.face);
-    return {std::round(room.left() + (room.width() - metrics.horizontalAdvance(text)) / 2),
-            std::round(room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent())};
+    return {metrics.horizontalAdvance(text), metrics.height(), metrics.ascent()};
+}
+
+QPointF centredOrigin(const TextLine& line, const QRectF& room) {
+    return {std::round(room.left() + (room.width() - line.advance) / 2),
+            std::round(room.top() + (room.height() - line.height) / 2 + line.ascent)};
 }
 
 QRectF drawnInk(const DrawnFont& font, const QString& text) {
-    QPainterPath outlines;
-    outlines.addText(QPointF(), font.face, text);
+    const QPainterPath& outlines = outlinesAtOrigin(font.face, text);
     // And the pixels that the antialiasing touches, up to an eighth of a pixel past the shape.
     constexpr qreal kAntialiasReach = 0.125;
     const qreal across = font.stroke / 2 + kAntialiasReach;
@@ -70,8 +96,10 @@ QRectF drawnInk(const DrawnFont& font, const QString& text) {
 void drawText(QPainter& painter, const QPointF& origin, const DrawnFont& font, const QString& text,
               const QColor& colour) {
     // As outlines, bold or not, so that every caption is drawn the same way.
-    QPainterPath outlines;
-    outlines.addText(origin, font.face, text);
+    // Moved by the origin: the same points as laid out there, since outlines
+    // and whole-pixel origins add exactly (a sixty-fourth of a pixel is the
+    // finest step of both).
+    const QPainterPath outlines = outlinesAtOrigin(font.face, text).translated(origin);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const QPointF& at : strikes(font.stroke)) painter.fillPath(outlines.translated(at), colour);

@@ -6,6 +6,14 @@
 // emboldening differs between its versions (6.4 and 6.8 leave the stand-in
 // face regular, 6.11 thickens it), so the process turns it off
 // (process_set_up.cpp) and the window draws the bold itself.
+//
+// Work-around. Seen: Qt 6.4 (Debian 12) and 6.8 (Debian 13) draw the stand-in
+// regular, Qt 6.11 (testing) thickens it, which made "e^x" step down to 15
+// points and a heading outgrow its box. Shown by window.boldTextsAreDrawnBoldOnce
+// and window.boldHeadingIsQtsOutlinedText, and by screenshots of the three
+// releases compared pixel for pixel on the same font files. Goes when every
+// supported Qt emboldens the face alike, which that test and those
+// screenshots with Qt's emboldening left on would show.
 #pragma once
 
 #include <QColor>
@@ -31,15 +39,27 @@ struct DrawnFont {
 
 DrawnFont drawnFont(const QFont& font);
 
-// The text's strokes as drawn from the origin on its baseline.
+// The text's strokes as drawn from the origin on its baseline. The outlines
+// that they and drawText take are made once for each face and text on each
+// thread: a caption is measured for its size and its shift, then drawn.
 QRectF drawnInk(const DrawnFont& font, const QString& text);
+
+// A text's line in a drawn font: its advance, and the line's height and ascent.
+struct TextLine {
+    qreal advance = 0, height = 0, ascent = 0;
+};
+
+TextLine textLine(const DrawnFont& font, const QString& text);
 
 // Where a text centred in the room by its advance and its line starts on its
 // baseline: on a whole pixel, so that a sixty-fourth of a pixel between two
 // Qt versions' metrics draws nothing different.
-QPointF centredOrigin(const DrawnFont& font, const QString& text, const QRectF& room);
+QPointF centredOrigin(const TextLine& line, const QRectF& room);
+inline QPointF centredOrigin(const DrawnFont& font, const QString& text, const QRectF& room) {
+    return centredOrigin(textLine(font, text), room);
+}
 
-// Draws the text from the origin on its baseline, in the colour.
+// Draws the text from the origin (on a whole pixel) on its baseline, in the colour.
 void drawText(QPainter& painter, const QPointF& origin, const DrawnFont& font, const QString& text,
               const QColor& colour);
 

@@ -1,3 +1,5 @@
+// Fitting a control's text into its room: the font stepped down, the caption's
+// strokes kept inside.
 #include "window/drawn_text/text_fitting.h"
 
 #include <algorithm>
@@ -13,6 +15,8 @@ namespace {
 
 // The strokes of the text as drawn, from the origin on its baseline.
 QRectF strokes(const QFont& font, const QString& text) { return drawnInk(drawnFont(font), text); }
+
+}  // namespace
 
 // Where the caption family and its stand-in are missing, the system's font
 // may be wider: the size steps down, a pixel at a time, until the text (its
@@ -31,8 +35,6 @@ QFont fittingFont(QFont font, const QString& text, const QSize& room) {
         font.setPointSizeF(font.pointSizeF() - kStep);
     }
 }
-
-}  // namespace
 
 void fitText(QWidget* widget, const QString& text, const QSize& room) {
     if (!widget->testAttribute(Qt::WA_SetFont) || text.isEmpty()) return;

@@ -10,6 +10,10 @@
 
 namespace window {
 
+// The font at the size at which the text fits the room: the listed one, or
+// smaller where the system's font is wider.
+QFont fittingFont(QFont font, const QString& text, const QSize& room);
+
 // Gives the widget a smaller size of its own font where the text does not fit
 // the room (the control's, which it says itself) at the listed size; leaves a
 // widget without a font of its own alone.

@@ -1,3 +1,5 @@
+// The picture control: its drawing loaded at the first paint and kept for its
+// size.
 #include "window/picture/picture_box.h"
 
 #include <QPainter>
@@ -13,11 +15,19 @@ PictureBox::PictureBox(const QString& resource, QWidget* parent) : QWidget(paren
     setFocusPolicy(Qt::NoFocus);
 }
 
-PictureBox::~PictureBox() = default;
+PictureBox::~PictureBox() { rendering_.wait(); }
+
+void PictureBox::renderInBackground() {
+    rendering_ = BackgroundWork([this, size = size(), ratio = devicePixelRatioF()] {
+        QSvgRenderer renderer(resource_);
+        cache_ = renderPicture(renderer, size, ratio);
+    });
+}
 
 const QImage& PictureBox::imageForCurrentSize() {
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * ratio).toSize();
+    rendering_.wait();
     if (cache_.size() == device && cache_.devicePixelRatio() == ratio) return cache_;
     if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(resource_);
     cache_ = renderPicture(*renderer_, size(), ratio);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "window/background_work.h"
+
 class QSvgRenderer;
 
 namespace window {
@@ -18,10 +20,16 @@ class PictureBox final : public QWidget {
     Q_OBJECT
 
 public:
-    // resource: the drawing, read at the first paint rather than at start,
-    // so that the window is up before it is parsed.
+    // resource: the drawing, read at the first paint (or on another thread,
+    // renderInBackground) rather than as the box is made, so that the window
+    // is up before it is parsed.
     PictureBox(const QString& resource, QWidget* parent);
     ~PictureBox() override;
+
+    // Starts rendering the drawing at the box's size and pixel ratio on
+    // another thread, for the first paint to take (waiting for it if need be)
+    // rather than render: the window is made and shown meanwhile.
+    void renderInBackground();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +40,7 @@ private:
     QString resource_;
     std::unique_ptr<QSvgRenderer> renderer_;  // loaded at the first paint
     QImage cache_;                            // the drawing at the last painted size and pixel ratio
+    BackgroundWork rendering_;                // into cache_, for the first paint
 };
 
 }  // namespace window

@@ -1,3 +1,4 @@
+// Rendering a vector drawing into an image of a size and pixel ratio.
 #include "window/picture/picture_render.h"
 
 #include <QPainter>

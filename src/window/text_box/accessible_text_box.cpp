@@ -1,3 +1,5 @@
+// A text box's accessible interface, and the factory that gives it to every
+// TextBox.
 #include "window/text_box/accessible_text_box.h"
 
 #include <QAccessible>

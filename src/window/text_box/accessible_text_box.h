@@ -18,6 +18,14 @@ class TextBox;
 // so here the whole text is one run, without attributes of its own.
 // For the window's text boxes, which show their text as it is (no password
 // echo), and paint a long one in part (text_box.h).
+//
+// Work-around, the one run of attributes. Seen: Qt 6.4 with Orca 43 (Debian
+// 12); on Qt 6.8 with Orca 48 the fields were spoken whole. Shown by
+// window.textBoxTextIsOneRun and accessibility.orcaSpeaksTheWindow. Goes with
+// Qt 6.4 (Debian 12), or is gated on Qt before 6.8 once the Orca test passes
+// there without it (not yet tried). The rest of the interface stays: where
+// a character lies and which one is at a point follow what the box paints,
+// also a long text's part, on every Qt.
 class AccessibleTextBox final : public QAccessibleWidget,
                                 public QAccessibleTextInterface,
                                 public QAccessibleEditableTextInterface {

@@ -1,3 +1,4 @@
+// A text box's text colour checked for contrast against the theme's field.
 #include "window/text_box/readable_text.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Keeping Qt's word of a text box's selection from assistive technology while
+// its focus changes.
 #include "window/text_box/selection_news.h"
 
 #include <QAccessible>

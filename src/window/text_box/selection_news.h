@@ -1,5 +1,6 @@
 // Holding back what Qt tells assistive technology of a text box's selection,
-// for the text box's focus events (text_box.h).
+// for the text box's focus events on Qt before 6.8 (text_box.h, which says
+// where the fault was seen, the test that shows it and when this goes).
 #pragma once
 
 class QLineEdit;

@@ -1,3 +1,5 @@
+// A text box set up, its long texts painted in part and mapped to the mouse, a
+// long paste put in at once.
 #include "window/text_box/text_box.h"
 
 #include <algorithm>

@@ -24,6 +24,20 @@ namespace window {
 // way to a short one ("очистить", a result), the memory its layout took is
 // handed back to the system, which the C library would otherwise keep.
 //
+// Work-around, the long-text view. Seen: Qt 6.4 (Debian 12), 3.4 s a paint
+// for 10 million characters. Shown by window.longTextLooksAsItsShownPart,
+// window.clickPlacesTheCursorWhereItPoints and
+// window.pasteGoesInWholeOverTheSelection; the figures by scripts/bench long
+// window. Goes when a plain line edit paints such a text in a few
+// milliseconds on every supported Qt, which scripts/bench window without the
+// view would show.
+// Work-around, the memory handed back (malloc_trim). Seen: glibc 2.36
+// (Debian 12) keeps the freed layout's memory amid its heap. Shown by
+// scripts/bench memory (bench/window_paste_memory.cpp): 28 MB after
+// "очистить" against 23 MB for the window before the pastes; no test. Not a
+// fault of Qt: it stays while the C library keeps such memory, which
+// scripts/bench memory without the trim would show.
+//
 // Reached by Tab or Shift+Tab, a line edit selects its text, and leaving it
 // clears the selection. Qt tells assistive technology of the new selection
 // before it tells of the focus, so a screen reader speaks the text and
@@ -32,9 +46,15 @@ namespace window {
 // control's name. A TextBox tells of the selection that the focus makes
 // after the focus, and not of the one cleared as the focus leaves: the user
 // did not unselect anything, and a screen reader asks for the selection
-// again when it comes back. Seen on Qt 6.4 with Orca 43 (Debian 12); Qt 6.8
-// with Orca 48 speaks each field once without it, so it is built for Qt
-// before 6.8 alone (selection_news.h).
+// again when it comes back.
+//
+// Work-around, the selection news (selection_news.h). Seen: Qt 6.4 with Orca
+// 43 (Debian 12), which said the text and "выделен" twice and "Текст не
+// выделен" for the box left. Qt 6.8 with Orca 48 (Debian 13) and Qt 6.11 with
+// Orca 51 (testing) speak each field once without it, so it is built for Qt
+// before 6.8 alone, as the result announcement is. Shown by
+// accessibility.orcaSpeaksTheWindow ("выделен" once, never "не выделен"); no
+// offscreen test. Goes with Qt 6.4 (Debian 12).
 //
 // Where its font is bold without a bold face (the headings), a TextBox paints
 // its text itself as it paints a long one, in the bold of

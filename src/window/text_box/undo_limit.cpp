@@ -1,3 +1,4 @@
+// The bound on a text box's undo history.
 #include "window/text_box/undo_limit.h"
 
 #include <cstdlib>

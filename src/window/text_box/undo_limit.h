@@ -17,4 +17,9 @@ void limitUndoHistory(QLineEdit& edit);
 
 inline constexpr int kUndoBudget = 100'000;
 
+// Work-around. Seen: Qt 6.4 (Debian 12). Shown by
+// window.undoKeepsWhatIsTypedAndNoHugePaste; the memory by scripts/bench
+// memory. Goes when Qt bounds the history itself, which scripts/bench memory
+// without the limit would show (the memory flat over its four pastes).
+
 }  // namespace window
