@@ -16,7 +16,7 @@
 #error "ZORVANDIK_VERSION must name the program's version"
 #endif
 
-namespace window {
+namespace app {
 namespace {
 
 enum class Value { None, Next, Attached };  // none, the next argument, or written after the name's "="
@@ -129,7 +129,7 @@ CommandLineAction earlyAction(int argc, const char* const* argv) {
 }
 
 std::string versionText() {
-    return toQString(core::kApplicationTitle).toStdString() + " " ZORVANDIK_VERSION "\n";
+    return window::toQString(core::kApplicationTitle).toStdString() + " " ZORVANDIK_VERSION "\n";
 }
 
 std::string helpText() {
@@ -174,4 +174,4 @@ std::optional<std::string> argumentError(int argc, const char* const* argv) {
     return std::nullopt;
 }
 
-}  // namespace window
+}  // namespace app

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace window {
+namespace app {
 
 enum class CommandLineAction { OpenWindow, PrintHelp, PrintVersion };
 
@@ -24,4 +24,4 @@ std::string versionText();
 // same error, with status 2, whether or not there is a display.
 std::optional<std::string> argumentError(int argc, const char* const* argv);
 
-}  // namespace window
+}  // namespace app

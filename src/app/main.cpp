@@ -27,13 +27,13 @@ int print(const std::string& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    switch (window::earlyAction(argc, argv)) {
-        case window::CommandLineAction::PrintHelp: return print(window::helpText());
-        case window::CommandLineAction::PrintVersion: return print(window::versionText());
-        case window::CommandLineAction::OpenWindow: break;
+    switch (app::earlyAction(argc, argv)) {
+        case app::CommandLineAction::PrintHelp: return print(app::helpText());
+        case app::CommandLineAction::PrintVersion: return print(app::versionText());
+        case app::CommandLineAction::OpenWindow: break;
     }
 
-    if (const std::optional<std::string> error = window::argumentError(argc, argv)) {
+    if (const std::optional<std::string> error = app::argumentError(argc, argv)) {
         std::fputs(error->c_str(), stderr);
         return 2;
     }
@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     window::setUpProcess();
     // Until the window is made: Qt can still give up then (a platform with no
     // screen, a plug-in that stops the program as the window is created).
-    std::optional<window::PlatformStartGuard> guard(std::in_place, argc, argv);
+    std::optional<app::PlatformStartGuard> guard(std::in_place, argc, argv);
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     guard->requireScreen();
 
@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     form.show();
     guard.reset();
 #ifdef ZORVANDIK_X11_WATCH
-    const window::X11WindowWatch watch(form);
+    const app::X11WindowWatch watch(form);
 #endif
     return QApplication::exec();
 }

@@ -17,7 +17,7 @@
 
 #include "app/terminal_safe_text.h"
 
-namespace window {
+namespace app {
 namespace {
 
 struct HeldMessage {
@@ -173,4 +173,4 @@ PlatformStartGuard::~PlatformStartGuard() {
     for (const HeldMessage& message : messages) passOn(message);
 }
 
-}  // namespace window
+}  // namespace app

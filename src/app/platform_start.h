@@ -8,7 +8,7 @@
 // than an abort, which app.commandLine without the guard would show.
 #pragma once
 
-namespace window {
+namespace app {
 
 // While it lives, Qt's messages are held back. Should Qt give up (no platform
 // plug-in that starts: no display, one that does not answer, an unknown or
@@ -32,4 +32,4 @@ public:
     void requireScreen() const;
 };
 
-}  // namespace window
+}  // namespace app

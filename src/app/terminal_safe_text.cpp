@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace window {
+namespace app {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -104,4 +104,4 @@ std::string terminalSafeText(std::string_view bytes, std::size_t maxCharacters) 
     return safe;
 }
 
-}  // namespace window
+}  // namespace app

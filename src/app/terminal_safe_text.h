@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace window {
+namespace app {
 
 // The bytes as UTF-8 that a terminal shows as it is, on one line, and at most
 // maxCharacters characters long (then ending in "…"). What a terminal would
@@ -24,4 +24,4 @@ std::string terminalSafeText(std::string_view bytes, std::size_t maxCharacters =
 // escapes these (terminalSafeText, and Qt's own messages, platform_start.h).
 bool mustNotReachTerminalRaw(char32_t c);
 
-}  // namespace window
+}  // namespace app

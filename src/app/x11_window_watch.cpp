@@ -12,7 +12,7 @@
 
 #include "window/form1.h"
 
-namespace window {
+namespace app {
 namespace {
 
 xcb_connection_t* x11Connection() {
@@ -30,7 +30,7 @@ unsigned atomNamed(xcb_connection_t* connection, std::string_view name) {
 
 }  // namespace
 
-X11WindowWatch::X11WindowWatch(Form1& form) : form_(form) {
+X11WindowWatch::X11WindowWatch(window::Form1& form) : form_(form) {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || x11Connection() == nullptr) return;
     qApp->installNativeEventFilter(this);
     installed_ = true;
@@ -81,4 +81,4 @@ bool X11WindowWatch::nativeEventFilter(const QByteArray& eventType, void* messag
     return false;
 }
 
-}  // namespace window
+}  // namespace app

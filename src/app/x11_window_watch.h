@@ -13,14 +13,16 @@
 #include <QByteArray>
 
 namespace window {
-
 class Form1;
+}
+
+namespace app {
 
 class X11WindowWatch final : public QAbstractNativeEventFilter {
 public:
     // Watches form's top-level window; installs itself on the application
     // when the platform is X11, and does nothing elsewhere.
-    explicit X11WindowWatch(Form1& form);
+    explicit X11WindowWatch(window::Form1& form);
     ~X11WindowWatch() override;
     X11WindowWatch(const X11WindowWatch&) = delete;
     X11WindowWatch& operator=(const X11WindowWatch&) = delete;
@@ -30,9 +32,9 @@ public:
 private:
     bool isCloseRequest(const void* clientMessage);
 
-    Form1& form_;
+    window::Form1& form_;
     bool installed_ = false;
     unsigned protocolsAtom_ = 0, deleteWindowAtom_ = 0;  // none until the first client message
 };
 
-}  // namespace window
+}  // namespace app

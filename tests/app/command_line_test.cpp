@@ -11,7 +11,7 @@
 
 namespace {
 
-using window::CommandLineAction;
+using app::CommandLineAction;
 
 struct Case {
     const char* name;
@@ -54,8 +54,8 @@ TEST(CommandLine, ActionAndErrorOfEachCase) {
         std::vector<const char*> argv{"zorvandik"};
         for (const std::string& argument : c.arguments) argv.push_back(argument.c_str());
         const int argc = int(argv.size());
-        EXPECT_EQ(window::earlyAction(argc, argv.data()), c.action) << c.name;
-        const std::optional<std::string> error = window::argumentError(argc, argv.data());
+        EXPECT_EQ(app::earlyAction(argc, argv.data()), c.action) << c.name;
+        const std::optional<std::string> error = app::argumentError(argc, argv.data());
         if (c.error) EXPECT_EQ(error, *c.error + kHint) << c.name;
         else EXPECT_EQ(error, std::nullopt) << c.name;
     }

@@ -33,23 +33,23 @@ const Case kCases[] = {
 };
 
 TEST(TerminalSafeText, EscapesWhatATerminalWouldActOn) {
-    for (const Case& c : kCases) EXPECT_EQ(window::terminalSafeText(c.bytes), c.shown) << c.name;
+    for (const Case& c : kCases) EXPECT_EQ(app::terminalSafeText(c.bytes), c.shown) << c.name;
 }
 
 TEST(TerminalSafeText, ShortensToTheLimitWithoutCuttingAnEscape) {
     const std::string eighty(80, 'z');
-    EXPECT_EQ(window::terminalSafeText(eighty), eighty);  // exactly the limit: whole
-    EXPECT_EQ(window::terminalSafeText(eighty + "z"), std::string(79, 'z') + "…");
-    EXPECT_EQ(window::terminalSafeText(std::string(131'000, 'z')), std::string(79, 'z') + "…");
+    EXPECT_EQ(app::terminalSafeText(eighty), eighty);  // exactly the limit: whole
+    EXPECT_EQ(app::terminalSafeText(eighty + "z"), std::string(79, 'z') + "…");
+    EXPECT_EQ(app::terminalSafeText(std::string(131'000, 'z')), std::string(79, 'z') + "…");
     // The limit counts characters, not bytes.
     std::string cyrillic;
     for (int i = 0; i < 100; ++i) cyrillic += "ж";
     std::string shortened;
     for (int i = 0; i < 9; ++i) shortened += "ж";
-    EXPECT_EQ(window::terminalSafeText(cyrillic, 10), shortened + "…");
+    EXPECT_EQ(app::terminalSafeText(cyrillic, 10), shortened + "…");
     // An escape that would cross the limit goes whole, with the ellipsis.
-    EXPECT_EQ(window::terminalSafeText("abcdefg\x1b" "xyz", 9), "abcdefg…");
-    EXPECT_EQ(window::terminalSafeText("abcdef\x1b", 8), "abcdef\\e");
+    EXPECT_EQ(app::terminalSafeText("abcdefg\x1b" "xyz", 9), "abcdefg…");
+    EXPECT_EQ(app::terminalSafeText("abcdef\x1b", 8), "abcdef\\e");
 }
 
 }  // namespace

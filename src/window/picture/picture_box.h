@@ -15,7 +15,8 @@ class QSvgRenderer;
 namespace window {
 
 // Q_OBJECT gives the class a meta-object of its own, so that qobject_cast and
-// findChild<PictureBox*> tell the picture from the window's other widgets.
+// findChild<PictureBox*> tell the picture from the window's other widgets,
+// and its accessible role is chosen by its type (accessibility/accessibility.cpp).
 class PictureBox final : public QWidget {
     Q_OBJECT
 
