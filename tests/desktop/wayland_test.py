@@ -35,6 +35,8 @@ PROTOCOL_LINE = re.compile(r"^\[ *[0-9:.]+\] ")
 # libwayland writes an object as interface@id, or interface#id from 1.23 on.
 APP_ID = re.compile(r'xdg_toplevel[@#][0-9]+\.set_app_id\("([^"]*)"\)')
 ATTACH = re.compile(r"wl_surface[@#][0-9]+\.attach\(")
+NO_PORTAL = re.compile(r'^qt\.qpa\.(theme\.gnome|services): .*"The name org\.freedesktop\.portal\.Desktop was not provided '
+                       r'by any \.service files"')
 
 
 def press_x_plus_y(pid, program):
@@ -97,8 +99,12 @@ def run(program_path, app_id, session):
         press_x_plus_y(program.pid, program)
         if program.poll() is not None:
             raise Failure("the program ended after X+Y")
-        # Whatever the program wrote besides the protocol trace is a warning.
-        warnings = [line for line in trace().splitlines() if not PROTOCOL_LINE.match(line)]
+        # Whatever the program wrote besides the protocol trace is a warning,
+        # but Qt's (6.11 on) that the session's bus has no desktop portal: on
+        # GNOME Qt asks the portal for the colour scheme and registers with it,
+        # and the test's bus starts no service, where a desktop's has one.
+        warnings = [line for line in trace().splitlines()
+                    if not PROTOCOL_LINE.match(line) and not NO_PORTAL.match(line)]
         if warnings:
             raise Failure("the program wrote on Wayland:\n" + "\n".join(warnings))
     except Failure:
