@@ -16,8 +16,8 @@ namespace window {
 // focus is, is a notification coming into view. There the result field holds
 // a ResultNotice, shown anew with each result.
 //
-// Work-around, the notice: built for Qt before 6.8 alone. Seen: Qt 6.4 with
-// Orca 43 (Debian 12). Shown by accessibility.screenReaderUsesTheWindow and
+// Work-around, the notice (for results and "Поля очищены" alike): built for
+// Qt before 6.8 alone. Seen: Qt 6.4 with Orca 43 (Debian 12). Shown by accessibility.screenReaderUsesTheWindow and
 // accessibility.orcaSpeaksTheWindow. The notice goes with Qt 6.4 (Debian 12);
 // the announcement is how Qt 6.8 and later speak a result, and stays.
 void announceResult(QLineEdit& result);

@@ -1,5 +1,5 @@
-// A text box set up, its long texts painted in part and mapped to the mouse, a
-// long paste put in at once.
+// A text box set up; the text it paints itself (a long text's part, a bold
+// one) and maps the mouse to; a long paste put in at once.
 #include "window/text_box/text_box.h"
 
 #include <algorithm>
@@ -24,7 +24,6 @@
 #include <malloc.h>
 #endif
 
-#include "window/drawn_text/stroked_bold.h"
 #include "window/text_box/accessible_text_box.h"
 #include "window/text_box/selection_news.h"
 #include "window/text_box/undo_limit.h"
