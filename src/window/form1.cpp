@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHideEvent>
 #include <QIcon>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "window/button/graphical_button.h"
 #include "window/control_table.h"
 #include "window/desktop_number_format.h"
+#include "window/drawn_text/stroked_bold.h"
 #include "window/drawn_text/text_fitting.h"
 #include "window/message_boxes.h"
 #include "window/picture/picture_box.h"
@@ -97,6 +99,22 @@ std::shared_ptr<PreparedCaptions> prepareCaptionsInBackground(const QWidget& for
     return std::make_shared<PreparedCaptions>(std::move(work), form.devicePixelRatioF());
 }
 
+// The faces that the text boxes are laid out, fitted and emboldened in,
+// loaded on this thread before the captions' thread starts loading its own:
+// a thread holds Qt's font database while it loads a face, and the text boxes
+// are made while the captions are prepared. What fitting a text box then does
+// again finds them loaded.
+void loadTextBoxFaces(const QWidget& form) {
+    (void)QFontMetricsF(form.font()).height();
+    for (const ControlRow& row : kControls) {
+        if (row.kind != ControlKind::TextBox || !row.font || row.text.empty()) continue;
+        const QFont font(toQFont(*row.font).resolve(form.font()), &form);
+        const QString text = toQString(row.text);
+        (void)QFontMetricsF(font).horizontalAdvance(text);
+        (void)drawnInk(drawnFont(font), text);
+    }
+}
+
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberFormat()) {
@@ -117,6 +135,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberForm
 void Form1::buildControls() {
     std::vector<QFont> captionFonts;
     std::vector<std::size_t> captionJobs;
+    loadTextBoxFaces(*this);
     const std::shared_ptr<PreparedCaptions> captions = prepareCaptionsInBackground(*this, captionFonts, captionJobs);
     std::array<QWidget*, kControls.size()> widgets{};
     std::vector<std::pair<int, QWidget*>> tabOrder;
