@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <initializer_list>
 #include <variant>
 #include <vector>
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
 #include <QSvgRenderer>
 
 #include "runtime/run_time_error.h"
@@ -74,44 +76,81 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
     return edit;
 }
 
-// Each button's caption, prepared on a thread of its own from the rows alone
-// while the window makes its text boxes and is shown: the captions' fonts,
-// their fitting, outlines and images are most of what the first frame costs.
-// Each button takes its own at its first paint (which waits for it if need
-// be); a button whose font turns out other than the row's (a theme's font for
-// buttons) prepares its caption itself.
-std::shared_ptr<PreparedCaptions> prepareCaptionsInBackground(const QWidget& form, std::vector<QFont>& forFonts,
-                                                              std::vector<std::size_t>& jobs) {
+// Each button's caption, and each heading's fitting, prepared on a thread of
+// its own from the rows alone while the window makes its text boxes and is
+// shown: the captions' fonts, their fitting, outlines and images are most of
+// what the first frame costs. Each control takes its own at its first paint
+// (which waits for it if need be); one whose font or room turns out other than
+// the row's (a theme's font for buttons) works it out itself.
+struct PreparedFor {
+    QFont font;
+    QSize room;
+    std::size_t job = 0;
+};
+
+std::shared_ptr<PreparedCaptions> prepareCaptionsInBackground(const QWidget& form, std::vector<PreparedFor>& preparedFor) {
     std::vector<PreparedCaptions::Job> work;
-    forFonts.assign(kControls.size(), QFont());
-    jobs.assign(kControls.size(), 0);
+    preparedFor.assign(kControls.size(), PreparedFor());
+    const int frame = form.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, nullptr);
     for (std::size_t i = 0; i < kControls.size(); ++i) {
         const ControlRow& row = kControls[i];
-        if (row.kind != ControlKind::Button) continue;
-        // The font the button will have: the row's over the window's, at the
+        const bool button = row.kind == ControlKind::Button;
+        // A text box is fitted where it has a font of its own and a text (the headings).
+        if (!button && !(row.kind == ControlKind::TextBox && row.font && !row.text.empty())) continue;
+        // The font the control will have: the row's over the window's, at the
         // window's resolution. Made twice, so that the job's is its own.
-        auto buttonFont = [&] { return QFont(row.font ? toQFont(*row.font).resolve(form.font()) : form.font(), &form); };
-        forFonts[i] = buttonFont();
-        jobs[i] = work.size();
-        work.push_back({buttonFont(), row.font.has_value(),
-                        toQString(core::commandRow(std::get<core::CommandId>(row.subject)).caption), pixelRect(row).size()});
+        auto rowFont = [&] { return QFont(row.font ? toQFont(*row.font).resolve(form.font()) : form.font(), &form); };
+        const QSize size = pixelRect(row).size();
+        const QSize room = button ? GraphicalButton::textRoom(size)
+                                  : size - QSize(2 * (frame + TextBox::kHorizontalMargin), 2 * frame);
+        preparedFor[i] = {rowFont(), room, work.size()};
+        const QString text = button ? toQString(core::commandRow(std::get<core::CommandId>(row.subject)).caption) : toQString(row.text);
+        work.push_back({rowFont(), row.font.has_value(), text, room, button});
     }
     return std::make_shared<PreparedCaptions>(std::move(work), form.devicePixelRatioF());
 }
 
-// The faces that the text boxes are laid out, fitted and emboldened in,
-// loaded on this thread before the captions' thread starts loading its own:
-// a thread holds Qt's font database while it loads a face, and the text boxes
-// are made while the captions are prepared. What fitting a text box then does
-// again finds them loaded.
+// Fits a text box at its first paint, before it paints, with the size
+// prepared for it where its font and room are the ones it was prepared for.
+class FitAtFirstPaint final : public QObject {
+public:
+    FitAtFirstPaint(TextBox& box, PreparedFor preparedFor, std::shared_ptr<PreparedCaptions> captions)
+        : QObject(&box), box_(box), preparedFor_(std::move(preparedFor)), captions_(std::move(captions)) {
+        box.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !captions_) return false;
+        box_.removeEventFilter(this);
+        const std::shared_ptr<PreparedCaptions> captions = std::exchange(captions_, nullptr);
+        if (box_.font() == preparedFor_.font && box_.textRoom() == preparedFor_.room) {
+            const qreal points = captions->take(preparedFor_.job).points;
+            if (points != box_.font().pointSizeF()) {
+                QFont fitting = box_.font();
+                fitting.setPointSizeF(points);
+                box_.setFont(fitting);
+            }
+        } else {
+            fitText(&box_, box_.text(), box_.textRoom());
+        }
+        return false;
+    }
+
+private:
+    TextBox& box_;
+    PreparedFor preparedFor_;
+    std::shared_ptr<PreparedCaptions> captions_;
+};
+
+// The faces that the text boxes are laid out and emboldened in, loaded on
+// this thread before the captions' thread starts loading its own: a thread
+// holds Qt's font database while it loads a face, and the text boxes are made
+// while the captions are prepared.
 void loadTextBoxFaces(const QWidget& form) {
     (void)QFontMetricsF(form.font()).height();
     for (const ControlRow& row : kControls) {
         if (row.kind != ControlKind::TextBox || !row.font || row.text.empty()) continue;
-        const QFont font(toQFont(*row.font).resolve(form.font()), &form);
-        const QString text = toQString(row.text);
-        (void)QFontMetricsF(font).horizontalAdvance(text);
-        (void)drawnInk(drawnFont(font), text);
+        (void)QFontMetricsF(QFont(toQFont(*row.font).resolve(form.font()), &form)).horizontalAdvance(toQString(row.text));
     }
 }
 
@@ -133,10 +172,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberForm
 }
 
 void Form1::buildControls() {
-    std::vector<QFont> captionFonts;
-    std::vector<std::size_t> captionJobs;
+    std::vector<PreparedFor> preparedFor;
     loadTextBoxFaces(*this);
-    const std::shared_ptr<PreparedCaptions> captions = prepareCaptionsInBackground(*this, captionFonts, captionJobs);
+    const std::shared_ptr<PreparedCaptions> captions = prepareCaptionsInBackground(*this, preparedFor);
     std::array<QWidget*, kControls.size()> widgets{};
     std::vector<std::pair<int, QWidget*>> tabOrder;
 
@@ -147,7 +185,7 @@ void Form1::buildControls() {
             case ControlKind::Button: {
                 const core::CommandRow& command = core::commandRow(std::get<core::CommandId>(row.subject));
                 GraphicalButton* button = makeButton(row, command, this);
-                button->takeCaptionFrom(captionFonts[i], captions, captionJobs[i]);
+                button->takeCaptionFrom(preparedFor[i].font, captions, preparedFor[i].job);
                 QObject::connect(button, &QPushButton::clicked, this, [this, &command] { runCommand(command); });
                 widget = button;
                 break;
@@ -169,7 +207,8 @@ void Form1::buildControls() {
         widget->setObjectName(toQString(row.name));
         widget->setGeometry(pixelRect(row));
         if (auto* picture = qobject_cast<PictureBox*>(widget)) picture->renderInBackground();
-        if (auto* box = qobject_cast<TextBox*>(widget)) fitText(box, box->text(), box->textRoom());  // buttons: when painted
+        // Fitted at their first paint, the buttons and the headings.
+        if (auto* box = qobject_cast<TextBox*>(widget); box && preparedFor[i].room.isValid()) new FitAtFirstPaint(*box, preparedFor[i], captions);
         if (row.tabIndex) tabOrder.emplace_back(*row.tabIndex, widget);
         widgets[i] = widget;
     }

@@ -21,9 +21,8 @@ QColor mixed(const QColor& from, const QColor& to, double share) {
 
 }  // namespace
 
-PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& caption, const QSize& buttonSize,
+PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& caption, const QSize& room,
                                qreal pixelRatio) {
-    const QSize room = GraphicalButton::textRoom(buttonSize);
     // As fitText fits a widget's own font.
     const QFont fitted = ownFont && !caption.isEmpty() ? fittingFont(font, caption, room) : font;
     const DrawnFont drawn = drawnFont(fitted);
@@ -37,7 +36,10 @@ PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& c
 
 PreparedCaptions::PreparedCaptions(std::vector<Job> jobs, qreal pixelRatio)
     : jobs_(std::move(jobs)), work_([this, pixelRatio] {
-          for (const Job& job : jobs_) prepared_.push_back(prepareCaption(job.font, job.ownFont, job.caption, job.buttonSize, pixelRatio));
+          for (const Job& job : jobs_) {
+              prepared_.push_back(job.drawn ? prepareCaption(job.font, job.ownFont, job.caption, job.room, pixelRatio)
+                                            : PreparedCaption{fittingFont(job.font, job.caption, job.room).pointSizeF(), {}, {}, {}, {}});
+          }
           jobs_.clear();  // the fonts end with the thread that used them
       }) {}
 
@@ -74,7 +76,7 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
         fitted_ = true;
         const bool ready = prepared_ && preparedFor_ == font();
         const PreparedCaption prepared = ready ? prepared_->take(preparedJob_)
-                                               : prepareCaption(font(), testAttribute(Qt::WA_SetFont), caption_, size(),
+                                               : prepareCaption(font(), testAttribute(Qt::WA_SetFont), caption_, textRoom(),
                                                                 devicePixelRatioF());
         prepared_ = nullptr;
         if (prepared.points != font().pointSizeF()) {

@@ -35,19 +35,20 @@ struct PreparedCaption {
 };
 
 // font: the button's (its own when ownFont), and for this call alone: a font
-// is for one thread at a time.
-PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& caption, const QSize& buttonSize,
+// is for one thread at a time. room: the button's textRoom.
+PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& caption, const QSize& room,
                                qreal pixelRatio);
 
 // Captions prepared together on a thread of their own, each for a button that
-// is yet to be made.
+// is yet to be made; and texts of text boxes fitted (points alone).
 class PreparedCaptions {
 public:
     struct Job {
         QFont font;  // the job's own: made for it alone
         bool ownFont;
         QString caption;
-        QSize buttonSize;
+        QSize room;
+        bool drawn;  // a button's caption, or a text box's text fitted alone
     };
     PreparedCaptions(std::vector<Job> jobs, qreal pixelRatio);
     PreparedCaptions(const PreparedCaptions&) = delete;  // the thread works on this one

@@ -72,7 +72,9 @@ DrawnFont drawnFont(const QFont& font) {
     face.setHintingPreference(QFont::PreferNoHinting);
     if (font.weight() < QFont::DemiBold || hasBoldFace(font)) return {face, 0};
     face.setWeight(QFont::Normal);
-    return {face, QFontInfo(face).pixelSize() * kStrokePerEm};
+    // The size in pixels of the font as given, which the face shares: no face
+    // is loaded for the width alone.
+    return {face, QFontInfo(font).pixelSize() * kStrokePerEm};
 }
 
 TextLine textLine(const DrawnFont& font, const QString& text) {
