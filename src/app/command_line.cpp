@@ -98,9 +98,11 @@ constexpr std::string_view kSeeHelp = "; список параметров: zorv
 
 // "-style СТИЛЬ", "-style=СТИЛЬ", "-reverse".
 std::string spelling(const QtOption& option) {
-    std::string spelt = "-" + std::string(option.name);
-    if (option.value == Value::Next) spelt += " ";
-    return spelt + std::string(option.valueName);
+    std::string spelt = "-";
+    spelt += option.name;
+    if (option.value == Value::Next) spelt += ' ';
+    spelt += option.valueName;
+    return spelt;
 }
 
 // One entry of the help: the option's spelling, then what it does from the
@@ -145,7 +147,10 @@ std::string helpText() {
             text += "Только для X11:\n";
             x11Seen = true;
         }
-        spelt += (spelt.empty() ? "" : ", ") + spelling(option);
+        // Appended piece by piece: g++ 12 at -O3 takes a literal + string for
+        // an overlapping copy (a false -Wrestrict, an error with -Werror).
+        if (!spelt.empty()) spelt += ", ";
+        spelt += spelling(option);
         if (option.help.empty()) continue;
         text += helpEntry(spelt, option.help);
         spelt.clear();

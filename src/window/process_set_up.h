@@ -10,10 +10,11 @@ namespace window {
 // and Qt asks for the application's accessible interface as it starts.
 void setUpProcess();
 
-// Reading the system's font configuration and its caches is a fifth of the
-// start; setUpProcess begins it on a thread of its own, beside the making of
-// the application, and this waits until it is done. Before the window's first
-// font (Form1): Qt's font database would otherwise read it a second time.
+// Reading the system's font configuration and its caches is a third to a half
+// of a minimal Qt window's start (bench/README.md); setUpProcess begins it on a
+// thread of its own, beside the making of the application, and this waits
+// until it is done. Before the window's first font (Form1): Qt's font
+// database would otherwise read it a second time.
 void awaitFontConfiguration();
 
 }  // namespace window

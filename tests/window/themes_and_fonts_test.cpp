@@ -141,6 +141,7 @@ private Q_SLOTS:
     void boldHeadingIsQtsOutlinedText_data();
     void boldHeadingIsQtsOutlinedText();
     void compositionInAHeadingSurvivesATextChange();
+    void clickInABoldHeadingPlacesTheCursorAsQtsWould();
     void contrastIsTheGuidelinesRatio();
     void themeKeepsTheLookAndTheTextReadable_data();
     void themeKeepsTheLookAndTheTextReadable();
@@ -248,6 +249,28 @@ void ThemesAndFontsTest::compositionInAHeadingSurvivesATextChange() {
     reference.setCursorPosition(5);
     const auto cursorX = [](QLineEdit& edit) { return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().x(); };
     QCOMPARE(cursorX(*heading), cursorX(reference));
+}
+
+void ThemesAndFontsTest::clickInABoldHeadingPlacesTheCursorAsQtsWould() {
+    // The heading maps the mouse to the text it paints itself: a click
+    // anywhere along it puts the cursor where Qt's line edit, holding the
+    // same text in the same font and size, puts it.
+    QLineEdit* heading = field(QStringLiteral("Text4"));
+    QLineEdit reference(heading->text());
+    reference.setFont(heading->font());
+    reference.resize(heading->size());
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+    int distinct = 0, last = -1;
+    for (int x = 0; x < heading->width(); x += 3) {
+        const QPoint at(x, heading->height() / 2);
+        QTest::mouseClick(heading, Qt::LeftButton, {}, at);
+        QTest::mouseClick(&reference, Qt::LeftButton, {}, at);
+        QCOMPARE(heading->cursorPosition(), reference.cursorPosition());
+        distinct += heading->cursorPosition() != last;
+        last = heading->cursorPosition();
+    }
+    QVERIFY(distinct > heading->text().size() / 2);  // the clicks went along the text
 }
 
 void ThemesAndFontsTest::captionsFitInDejaVuAlone() {
