@@ -27,7 +27,6 @@
 #include "window/button/graphical_button.h"
 #include "window/control_table.h"
 #include "window/desktop_number_format.h"
-#include "window/drawn_text/stroked_bold.h"
 #include "window/drawn_text/text_fitting.h"
 #include "window/message_boxes.h"
 #include "window/picture/picture_box.h"
