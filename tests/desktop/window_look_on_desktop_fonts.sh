@@ -43,13 +43,16 @@ pictures own FONTCONFIG_FILE="$own_fonts"
 # of the pictures on the tests' own, pixel for pixel; else the nearest says
 # how many pixels differ, and where.
 # differing A B [DIFFERENCE]: the number of pixels that differ, as compare
-# counts them (ImageMagick 7 adds the share in brackets: "5 (0.0001)").
+# counts them (ImageMagick 7 adds the share in brackets: "5 (0.0001)", and
+# from 7.1.2 the count may have a fraction: "394.256"; rounded up, so that any
+# difference counts).
 differing() {
   local count
   count=$(compare -metric AE -compose src -highlight-color white -lowlight-color black "$1" "$2" "${3:-null:}" 2>&1) || true
   count=${count%% *}
-  [[ $count =~ ^[0-9]+$ ]] || { echo "FAIL: compare of $1 and $2 said \"$count\"" >&2; exit 1; }
-  echo "$count"
+  [[ $count =~ ^([0-9]+)(\.([0-9]*))?$ ]] || { echo "FAIL: compare of $1 and $2 said \"$count\"" >&2; exit 1; }
+  local whole=$((10#${BASH_REMATCH[1]})) fraction=${BASH_REMATCH[3]}
+  if [[ $fraction =~ [1-9] ]]; then echo $((whole + 1)); else echo "$whole"; fi
 }
 least=""
 for shot in 1 2 3 4 5 6 7 8; do
