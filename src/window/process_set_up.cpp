@@ -11,6 +11,7 @@
 #include "window/accessibility/accessibility.h"
 #include "window/background_work.h"
 #include "window/control_table.h"
+#include "window/environment_writes.h"
 #include "window/qt_text.h"
 
 namespace window {
@@ -26,7 +27,8 @@ void registerCaptionFontStandIns() {
 }
 
 // Fontconfig keeps the configuration it reads for the process, which Qt's
-// font database takes from then on.
+// font database takes from then on. It reads the environment as it goes,
+// while the main thread makes the application.
 BackgroundWork fontConfiguration;
 
 }  // namespace
@@ -38,7 +40,11 @@ void setUpProcess() {
     qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
     registerCaptionFontStandIns();
     installAccessibleRoles();
-    fontConfiguration = BackgroundWork([] { FcInit(); });
+    holdEnvironmentWrites();
+    fontConfiguration = BackgroundWork([] {
+        FcInit();
+        allowEnvironmentWrites();
+    });
 }
 
 void awaitFontConfiguration() {
