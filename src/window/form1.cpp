@@ -25,6 +25,7 @@
 #include "window/accessibility/accessibility.h"
 #include "window/accessibility/result_announcement.h"
 #include "window/button/graphical_button.h"
+#include "window/drawn_text/prepared_captions.h"
 #include "window/control_table.h"
 #include "window/desktop_number_format.h"
 #include "window/drawn_text/text_fitting.h"

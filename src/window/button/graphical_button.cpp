@@ -9,7 +9,6 @@
 #include <QPolygonF>
 
 #include "window/control_table.h"
-#include "window/drawn_text/text_fitting.h"
 
 namespace window {
 namespace {
@@ -20,33 +19,6 @@ QColor mixed(const QColor& from, const QColor& to, double share) {
 }
 
 }  // namespace
-
-PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& caption, const QSize& room,
-                               qreal pixelRatio) {
-    // As fitText fits a widget's own font.
-    const QFont fitted = ownFont && !caption.isEmpty() ? fittingFont(font, caption, room) : font;
-    const DrawnFont drawn = drawnFont(fitted);
-    PreparedCaption prepared;
-    prepared.points = fitted.pointSizeF();
-    prepared.shift = captionShift(fitted, caption, room);
-    prepared.line = textLine(drawn, caption);
-    prepared.image = textImage(drawn, caption, toQColor(kCaptionColor), pixelRatio, prepared.imageTopLeft);
-    return prepared;
-}
-
-PreparedCaptions::PreparedCaptions(std::vector<Job> jobs, qreal pixelRatio)
-    : jobs_(std::move(jobs)), work_([this, pixelRatio] {
-          for (const Job& job : jobs_) {
-              prepared_.push_back(job.drawn ? prepareCaption(job.font, job.ownFont, job.caption, job.room, pixelRatio)
-                                            : PreparedCaption{fittingFont(job.font, job.caption, job.room).pointSizeF(), {}, {}, {}, {}});
-          }
-          jobs_.clear();  // the fonts end with the thread that used them
-      }) {}
-
-const PreparedCaption& PreparedCaptions::take(std::size_t job) {
-    work_.wait();
-    return prepared_.at(job);
-}
 
 GraphicalButton::GraphicalButton(const QString& caption, const QColor& face, QWidget* parent)
     : QPushButton(parent), face_(face), light_(mixed(face, Qt::white, 0.6)), dark_(mixed(face, Qt::black, 0.5)),
