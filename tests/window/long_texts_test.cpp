@@ -39,7 +39,12 @@ void LongTextsTest::longTextLooksAsItsShownPart_data() {
     QTest::newRow("with the focus, the cursor at the start") << mixed << true << false << true;
     QTest::newRow("with the focus, the cursor at the end") << mixed << true << true << true;
     QTest::newRow("without the focus") << mixed << false << false << true;
+    QString lines = mixed;  // as pasted from several lines: every seventh blank a line break, shown as a blank
+    for (qsizetype at = 0, blanks = 0; at < lines.size(); ++at) {
+        if (lines[at] == QLatin1Char(' ') && ++blanks % 7 == 0) lines[at] = QLatin1Char('\n');
+    }
     QTest::newRow("digits and blanks, the cursor at the end") << digits << true << true << true;
+    QTest::newRow("lines, the cursor at the end") << lines << true << true << true;
     QTest::newRow("more ahead of the part than is measured")
         << mixedText(window::TextBox::kMeasuredAhead + 2 * window::TextBox::kLongText) << true << true << false;
 }

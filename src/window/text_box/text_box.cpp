@@ -39,6 +39,32 @@ constexpr qsizetype kShownAround = 600;
 // ahead of the part is measured anew only now and then.
 constexpr qsizetype kPartStep = 64;
 
+// The text as Qt's line edit shows it: control characters and line and
+// paragraph separators as blanks.
+QString asTheLineEditShowsIt(QString text) {
+    for (QChar& c : text) {
+        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+// Where the part laid out alone starts near `wanted` (at or before it): at a
+// space between two letters of alphabetic scripts, where Qt's layout of the
+// whole line and the part's own agree on either side (the same run of one
+// direction and one font, no kerning and no joining across it), or failing
+// that, at a multiple of kPartStep.
+qsizetype partStart(const QString& whole, qsizetype wanted) {
+    const auto alphabetic = [](QChar c) {
+        const QChar::Script script = c.script();
+        return c.isLetter() && (script == QChar::Script_Latin || script == QChar::Script_Cyrillic || script == QChar::Script_Greek);
+    };
+    for (qsizetype at = wanted; at >= 2 && at > wanted - kPartStep; --at) {
+        if (whole[at - 1] == QLatin1Char(' ') && alphabetic(whole[at - 2]) && alphabetic(whole[at])) return at;
+    }
+    return wanted - wanted % kPartStep;
+}
+
 }  // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
@@ -79,22 +105,6 @@ struct TextBox::Shown {
     int lineLeft = 0;                      // where the text's line starts
 };
 
-// Where the part laid out alone starts near `wanted` (at or before it): at a
-// space between two letters of alphabetic scripts, where Qt's layout of the
-// whole line and the part's own agree on either side (the same run of one
-// direction and one font, no kerning and no joining across it), or failing
-// that, at a multiple of kPartStep.
-static qsizetype partStart(const QString& whole, qsizetype wanted) {
-    const auto alphabetic = [](QChar c) {
-        const QChar::Script script = c.script();
-        return c.isLetter() && (script == QChar::Script_Latin || script == QChar::Script_Cyrillic || script == QChar::Script_Greek);
-    };
-    for (qsizetype at = wanted; at >= 2 && at > wanted - kPartStep; --at) {
-        if (whole[at - 1] == QLatin1Char(' ') && alphabetic(whole[at - 2]) && alphabetic(whole[at])) return at;
-    }
-    return wanted - wanted % kPartStep;
-}
-
 // The fraction of a pixel at which the text's whole line reaches the part's
 // start. Qt's line edit
 // lays its whole text out on one line, each glyph at the sum of the advances
@@ -107,7 +117,7 @@ static qsizetype partStart(const QString& whole, qsizetype wanted) {
 qreal TextBox::fractionAhead(const QString& whole, qsizetype from) const {
     if (from == 0 || from > kMeasuredAhead) return 0;
     if (before_.from != from || before_.font != font() || before_.direction != layoutDirection()) {
-        QTextLayout ahead(whole.left(from), font());
+        QTextLayout ahead(asTheLineEditShowsIt(whole.left(from)), font());
         QTextOption option = ahead.textOption();
         option.setTextDirection(layoutDirection());
         option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -136,12 +146,7 @@ TextBox::Shown TextBox::shownPart() const {
     qsizetype to = std::min(whole.size(), cursor + kShownAround);
     if (from > 0 && whole[from].isLowSurrogate()) --from;  // never half a character
     if (to < whole.size() && whole[to].isLowSurrogate()) ++to;
-    QString part = whole.mid(from, to - from);
-    // As Qt's line edit shows them: control characters as blanks.
-    for (QChar& c : part) {
-        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    }
+    const QString part = asTheLineEditShowsIt(whole.mid(from, to - from));
     shown.from = from;
     shown.layout = std::make_unique<QTextLayout>(part, font());
     QTextOption option = shown.layout->textOption();
