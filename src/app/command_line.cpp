@@ -148,7 +148,8 @@ std::string helpText() {
             x11Seen = true;
         }
         // Appended piece by piece: g++ 12 at -O3 takes a literal + string for
-        // an overlapping copy (a false -Wrestrict, an error with -Werror).
+        // an overlapping copy (a false -Wrestrict, an error with -Werror); the
+        // file is built for size only in Release and RelWithDebInfo builds.
         if (!spelt.empty()) spelt += ", ";
         spelt += spelling(option);
         if (option.help.empty()) continue;

@@ -101,8 +101,7 @@ std::shared_ptr<PreparedCaptions> prepareCaptionsInBackground(const QWidget& for
         // window's resolution. Made twice, so that the job's is its own.
         auto rowFont = [&] { return QFont(row.font ? toQFont(*row.font).resolve(form.font()) : form.font(), &form); };
         const QSize size = pixelRect(row).size();
-        const QSize room = button ? GraphicalButton::textRoom(size)
-                                  : size - QSize(2 * (frame + TextBox::kHorizontalMargin), 2 * frame);
+        const QSize room = button ? GraphicalButton::textRoom(size) : TextBox::textRoom(size, frame);
         preparedFor[i] = {rowFont(), room, work.size()};
         const QString text = button ? toQString(core::commandRow(std::get<core::CommandId>(row.subject)).caption) : toQString(row.text);
         work.push_back({rowFont(), row.font.has_value(), text, room, button});
@@ -207,7 +206,7 @@ void Form1::buildControls() {
         widget->setObjectName(toQString(row.name));
         widget->setGeometry(pixelRect(row));
         if (auto* picture = qobject_cast<PictureBox*>(widget)) picture->renderInBackground();
-        // Fitted at their first paint, the buttons and the headings.
+        // The headings fitted at their first paint (the buttons fit themselves).
         if (auto* box = qobject_cast<TextBox*>(widget); box && preparedFor[i].room.isValid()) new FitAtFirstPaint(*box, preparedFor[i], captions);
         if (row.tabIndex) tabOrder.emplace_back(*row.tabIndex, widget);
         widgets[i] = widget;

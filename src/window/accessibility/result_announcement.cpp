@@ -24,7 +24,8 @@ void ResultNotice::tell(const QString& words) {
 
 namespace {
 
-// Words only: a screen reader reads a colon out as a word.
+// Said once by a screen reader, whatever has the focus: an announcement where
+// Qt makes them, else the result notice.
 void announce(QLineEdit& result, const QString& words) {
     if (!QAccessible::isActive()) return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -39,6 +40,8 @@ void announce(QLineEdit& result, const QString& words) {
 
 }  // namespace
 
+// The field's name and its text, with no colon between: a screen reader reads
+// a colon out as a word.
 void announceResult(QLineEdit& result) {
     if (result.text().isEmpty()) return;
     announce(result, QStringLiteral("%1 %2").arg(result.accessibleName(), result.text()));

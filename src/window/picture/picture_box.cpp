@@ -1,5 +1,5 @@
-// The picture control: its drawing loaded at the first paint and kept for its
-// size.
+// The picture control: its drawing rendered for its size and pixel ratio, on a
+// thread of its own as the window is made, or at the first paint, and kept.
 #include "window/picture/picture_box.h"
 
 #include <QPainter>

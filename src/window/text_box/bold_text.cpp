@@ -29,7 +29,7 @@ QTextLayout::FormatRange TextBox::boldFormat(qsizetype length) const {
     return bold;
 }
 
-// Qt's line edit shows its cursor at once after each key and move, then
+// Qt's line edit shows its cursor at once after each move, then
 // blinks it at the desktop's rate while the box has the focus.
 void TextBox::restartBlink() {
     cursorShown_ = true;

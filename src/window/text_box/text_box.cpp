@@ -89,7 +89,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 
 QSize TextBox::textRoom() const {
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    return size() - QSize(2 * (frame + kHorizontalMargin), 2 * frame);
+    return textRoom(size(), frame);
 }
 
 void TextBox::changeEvent(QEvent* event) {

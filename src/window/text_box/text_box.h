@@ -51,8 +51,8 @@ namespace window {
 // Work-around, the selection news (selection_news.h). Seen: Qt 6.4 with Orca
 // 43 (Debian 12), which said the text and "выделен" twice and "Текст не
 // выделен" for the box left. Qt 6.8 with Orca 48 (Debian 13) and Qt 6.11 with
-// Orca 51 (testing) speak each field once without it, so it is built for Qt
-// before 6.8 alone, as the result announcement is. Shown by
+// Orca 51 (testing) speak each field once without it, so it is used on Qt
+// before 6.8 alone, as the result notice is. Shown by
 // accessibility.orcaSpeaksTheWindow ("выделен" once, never "не выделен"); no
 // offscreen test. Goes with Qt 6.4 (Debian 12).
 //
@@ -80,8 +80,12 @@ public:
     static constexpr int kHorizontalMargin = 2;
     static constexpr int kVerticalMargin = 1;
 
-    // The room for the text: inside the frame and the margins.
+    // The room for the text: inside the frame, and inside the margins across.
     QSize textRoom() const;
+    // The same for a box of that size and frame width, before the box is made.
+    static QSize textRoom(const QSize& boxSize, int frame) {
+        return boxSize - QSize(2 * (frame + kHorizontalMargin), 2 * frame);
+    }
 
     // The cursor position nearest to a point, in the box's coordinates, as
     // the box is painted.
