@@ -22,7 +22,6 @@ Run it with the system's python3: pyatspi is a Debian package.
 """
 
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -44,13 +43,6 @@ X, Y, RESULT = "Число X", "Число Y", "Результат"
 PLUS, DIVIDE, CLEAR, LEAVE = "X плюс Y", "X разделить на Y", "Очистить", "До свидания!"
 CLEARED = "Поля очищены"  # what is told after CLEAR
 SIGNS = set("+-*/^&")  # what a caption shows and a speech synthesiser spells out or skips
-
-
-def orca_settings_part(name):
-    """The part of Orca's settings path that it makes of an application's name:
-    lower case, every character other than a-z, 0-9 and "-" a dash, one dash of
-    a run, none at either end."""
-    return re.sub(r"-+", "-", re.sub(r"[^a-z0-9-]", "-", name.lower())).strip("-")
 
 
 class ScreenReader:
@@ -126,9 +118,8 @@ def run_checks(reader, display):
     check(len(frames) == 1, f"{len(frames)} frames instead of one")
     frame = frames[0]
     check(frame.name == TITLE, f"the frame is named «{frame.name}», not «{TITLE}»")
-    check(app.name == APPLICATION, f"the application is named «{app.name}», not «{APPLICATION}»")
-    check(orca_settings_part(app.name), f"Orca makes its settings path for the application of its name; "
-          f"«{app.name}» leaves none, and Orca would say nothing of the window")
+    check(app.name == APPLICATION, f"the application is named «{app.name}», not «{APPLICATION}»: Orca makes its "
+          f"settings path of the name's Latin letters and digits, and says nothing of an application with none")
 
     # Every control named, no two alike; every button described, by something
     # other than its name, and named in words rather than the caption's signs.
