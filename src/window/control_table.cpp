@@ -140,6 +140,15 @@ QString captionFamily() {
     return family;
 }
 
+// Mistral is not on Linux. Z003 is a handwriting face with Cyrillic in which
+// every caption fits its button at the listed sizes. Without it the system's
+// font draws, the captions stepping down in size until they fit
+// (drawn_text/text_fitting.cpp): a plain face that reads, rather than a second
+// handwriting one whose letters blur at the smaller sizes.
+void registerCaptionFontStandIns() {
+    QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003")});
+}
+
 QFont toQFont(const ControlFont& font) {
     QFont result(captionFamily());
     result.setPointSizeF(font.points);

@@ -74,5 +74,8 @@ QFont toQFont(const ControlFont& font);
 // family's fallbacks (Qt asks fontconfig to sort them all, once for each
 // script), and the stand-in that is found then another one for its own.
 QString captionFamily();
+// Z003 as kCaptionFamily's stand-in, for captionFamily and Qt's own
+// replacement; once, before the application is made (process_set_up.h).
+void registerCaptionFontStandIns();
 
 }  // namespace window

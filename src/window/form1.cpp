@@ -82,6 +82,9 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
 // what the first frame costs. Each control takes its own at its first paint
 // (which waits for it if need be); one whose font or room turns out other than
 // the row's (a theme's font for buttons) works it out itself.
+// A text box with a font of its own and a text: a heading, which is fitted to its room.
+bool isHeading(const ControlRow& row) { return row.kind == ControlKind::TextBox && row.font && !row.text.empty(); }
+
 struct PreparedFor {
     QFont font;
     QSize room;
@@ -95,8 +98,7 @@ std::shared_ptr<PreparedCaptions> prepareCaptionsInBackground(const QWidget& for
     for (std::size_t i = 0; i < kControls.size(); ++i) {
         const ControlRow& row = kControls[i];
         const bool button = row.kind == ControlKind::Button;
-        // A text box is fitted where it has a font of its own and a text (the headings).
-        if (!button && !(row.kind == ControlKind::TextBox && row.font && !row.text.empty())) continue;
+        if (!button && !isHeading(row)) continue;
         // The font the control will have: the row's over the window's, at the
         // window's resolution. Made twice, so that the job's is its own.
         auto rowFont = [&] { return QFont(row.font ? toQFont(*row.font).resolve(form.font()) : form.font(), &form); };
@@ -148,7 +150,7 @@ private:
 void loadTextBoxFaces(const QWidget& form) {
     (void)QFontMetricsF(form.font()).height();
     for (const ControlRow& row : kControls) {
-        if (row.kind != ControlKind::TextBox || !row.font || row.text.empty()) continue;
+        if (!isHeading(row)) continue;
         (void)QFontMetricsF(QFont(toQFont(*row.font).resolve(form.font()), &form)).horizontalAdvance(toQString(row.text));
     }
 }

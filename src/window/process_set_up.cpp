@@ -4,27 +4,15 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QString>
 #include <QtGlobal>
 
 #include "window/accessibility/accessibility.h"
 #include "window/background_work.h"
 #include "window/control_table.h"
 #include "window/environment_writes.h"
-#include "window/qt_text.h"
 
 namespace window {
 namespace {
-
-// Mistral is not on Linux. Z003 is a handwriting face with Cyrillic in which
-// every caption fits its button at the listed sizes. Without it the system's
-// font draws, the captions stepping down in size until they fit
-// (drawn_text/text_fitting.cpp): a plain face that reads, rather than a second
-// handwriting one whose letters blur at the smaller sizes.
-void registerCaptionFontStandIns() {
-    QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003")});
-}
 
 // Fontconfig keeps the configuration it reads for the process, which Qt's
 // font database takes from then on. It reads the environment as it goes,
