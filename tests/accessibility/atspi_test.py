@@ -31,17 +31,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import accessible_tree  # noqa: E402
 from accessible_tree import descendants  # noqa: E402
 from session import STEP_TIMEOUT, Failure, Session, run_test, wait_for  # noqa: E402
+from window_words import APPLICATION, CLEARED, TITLE  # noqa: E402
 
 START_TIMEOUT = 60  # seconds; a sanitizer build on two busy cores starts slowly
 
-# The names by which a user finds the controls that the test works. The
-# application is named in Latin letters, as its command and window class are,
-# which a screen reader makes the path of its settings for it from; the
-# window carries the title.
-APPLICATION, TITLE = "zorvandik", "Зорвандик"
+# The names by which a user finds the controls that the test works.
 X, Y, RESULT = "Число X", "Число Y", "Результат"
 PLUS, DIVIDE, CLEAR, LEAVE = "X плюс Y", "X разделить на Y", "Очистить", "До свидания!"
-CLEARED = "Поля очищены"  # what is told after CLEAR
 SIGNS = set("+-*/^&")  # what a caption shows and a speech synthesiser spells out or skips
 
 
@@ -245,10 +241,7 @@ def main():
             raise Failure("xdotool is not installed")
         with Session(x_server=True) as session:
             session.use_in_this_process()
-            # Qt's debug output off, which the caller may have turned on: a
-            # qt.accessibility line it writes is then a warning.
-            env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                       QT_LOGGING_RULES="*.debug=false")
+            env = dict(session.env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
             program = session.start("the program", [program_path], env, stdout=log, stderr=subprocess.STDOUT)
             run_checks(ScreenReader(program, announces), env["DISPLAY"])
         log.seek(0)

@@ -47,6 +47,7 @@ import uuid
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 from session import Failure, Session, run_test, wait_for  # noqa: E402
+from window_words import APPLICATION, CLEARED, TITLE  # noqa: E402
 
 LAUNCHER = os.path.join(HERE, "orca_launcher.py")
 START_TIMEOUT = 120  # seconds: Orca, speech and the program on busy shared cores
@@ -228,15 +229,11 @@ class Desktop:
         print(f"orca_test: Enter on «{button}»: {self.log.since(mark)}, the result {delay:.2f} s after the key")
 
 
-# The window's title, as Orca says it on arrival and for its title key; the
-# application's own name is the Latin one, which Orca keeps its settings under.
-TITLE, APPLICATION = "Зорвандик", "zorvandik"
 X = ("Число X", "Первое число")
 Y = ("Число Y", "Второе число")
 RESULT = ("Результат", "Сюда кнопки пишут результат")
 TRIGONOMETRY = ("Заголовок тригонометрических функций", "Над кнопками Синус, Косинус и Тангенс")
 CONVERSION = ("Заголовок перевода чисел", "Над кнопками Из восьмеричной")
-CLEARED = "Поля очищены"  # what Enter on "Очистить" is answered with
 
 
 def run_checks(log, env):

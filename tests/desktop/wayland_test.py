@@ -77,11 +77,9 @@ def run(program_path, app_id, session):
                                       f"--socket={socket}", "--idle-time=0"], stdout=log("weston"), stderr=subprocess.STDOUT)
     wait_for(f"weston's socket {socket}", lambda: os.path.exists(os.path.join(session.work, socket)), 10, watch=weston)
 
-    # The program, tracing the Wayland requests it makes.
-    # No X display to fall back on; and Qt's debug output off, which the
-    # caller may have turned on, so that all it writes is a warning.
+    # The program, tracing the Wayland requests it makes; no X display to fall back on.
     env = dict(session.env, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               WAYLAND_DEBUG="1", QT_LOGGING_RULES="*.debug=false")
+               WAYLAND_DEBUG="1")
     env.pop("DISPLAY")
     program = session.start("the program", [program_path], env, stdout=log("program"), stderr=subprocess.STDOUT)
 

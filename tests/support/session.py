@@ -117,7 +117,10 @@ class Session:
                 if not os.access(tool, os.X_OK):
                     raise Failure(f"{tool} is not installed (at-spi2-core)")
             # Everything the processes need, whatever the caller set.
-            env = dict(os.environ, XDG_RUNTIME_DIR=self.work)
+            # Qt's debug output off, which the caller may have turned on: the
+            # tests read what the program writes, and any qt.accessibility
+            # line or other word of Qt's is then a warning.
+            env = dict(os.environ, XDG_RUNTIME_DIR=self.work, QT_LOGGING_RULES="*.debug=false")
             for name in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "DBUS_SESSION_BUS_ADDRESS",
                          "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORMTHEME"):
                 env.pop(name, None)

@@ -6,7 +6,7 @@
 # window's own fonts alone; no user's fontconfig enters either. The two
 # windows must be the same pixel for pixel (ImageMagick's compare -metric AE
 # counts the pixels that differ).
-#   window_look_on_desktop_fonts.sh PROGRAM TESTS_FONTCONFIG_FILE
+#   window_look_on_machine_fonts.sh PROGRAM TESTS_FONTCONFIG_FILE
 set -euo pipefail
 program=$1 own_fonts=$2
 work=$(mktemp -d)
