@@ -125,12 +125,7 @@ public:
         box_.removeEventFilter(this);
         const std::shared_ptr<PreparedCaptions> captions = std::exchange(captions_, nullptr);
         if (box_.font() == preparedFor_.font && box_.textRoom() == preparedFor_.room) {
-            const qreal points = captions->take(preparedFor_.job).points;
-            if (points != box_.font().pointSizeF()) {
-                QFont fitting = box_.font();
-                fitting.setPointSizeF(points);
-                box_.setFont(fitting);
-            }
+            setFittedSize(box_, captions->take(preparedFor_.job).points);
         } else {
             fitText(&box_, box_.text(), box_.textRoom());
         }

@@ -9,6 +9,7 @@
 #include <QPolygonF>
 
 #include "window/control_table.h"
+#include "window/drawn_text/text_fitting.h"
 
 namespace window {
 namespace {
@@ -51,11 +52,7 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
                                                : prepareCaption(font(), testAttribute(Qt::WA_SetFont), caption_, textRoom(),
                                                                 devicePixelRatioF());
         prepared_ = nullptr;
-        if (prepared.points != font().pointSizeF()) {
-            QFont fitting = font();
-            fitting.setPointSizeF(prepared.points);
-            setFont(fitting);
-        }
+        setFittedSize(*this, prepared.points);
         shift_ = prepared.shift;
         line_ = prepared.line;
         captionImage_ = prepared.image;

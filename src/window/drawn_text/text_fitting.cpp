@@ -36,10 +36,16 @@ QFont fittingFont(QFont font, const QString& text, const QSize& room) {
     }
 }
 
+void setFittedSize(QWidget& widget, qreal points) {
+    if (points == widget.font().pointSizeF()) return;
+    QFont fitting = widget.font();
+    fitting.setPointSizeF(points);
+    widget.setFont(fitting);
+}
+
 void fitText(QWidget* widget, const QString& text, const QSize& room) {
     if (!widget->testAttribute(Qt::WA_SetFont) || text.isEmpty()) return;
-    const QFont fitting = fittingFont(widget->font(), text, room);
-    if (fitting.pointSizeF() != widget->font().pointSizeF()) widget->setFont(fitting);
+    setFittedSize(*widget, fittingFont(widget->font(), text, room).pointSizeF());
 }
 
 // A caption is centred by its advance and its line, which in a handwriting

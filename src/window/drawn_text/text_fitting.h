@@ -14,6 +14,10 @@ namespace window {
 // smaller where the system's font is wider.
 QFont fittingFont(QFont font, const QString& text, const QSize& room);
 
+// Gives the widget its font at that size, where it is not at it already: a
+// size fitted for it, here or ahead (prepared_captions.h).
+void setFittedSize(QWidget& widget, qreal points);
+
 // Gives the widget a smaller size of its own font where the text does not fit
 // the room (the control's, which it says itself) at the listed size; leaves a
 // widget without a font of its own alone.
