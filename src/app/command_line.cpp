@@ -117,18 +117,42 @@ std::string helpEntry(const std::string& spelt, std::string_view help) {
     return entry + std::string(help) + "\n";
 }
 
-}  // namespace
+// The arguments read in order, as GNU tools read their options, up to the
+// first that settles what the program does: --help or --version, answered at
+// once whatever follows, or the first argument that is not taken (an unknown
+// option, a Qt option without its value), an error even where --help or
+// --version follows it. The program takes no operand, so an argument left
+// over is such an error where it stands (GNU tools, which take operands, read
+// past them). Qt's options are stepped over with their values, so that
+// "-qwindowtitle --help" stays a title.
+struct Reading {
+    CommandLineAction action = CommandLineAction::OpenWindow;
+    std::optional<std::string> error;
+};
 
-CommandLineAction earlyAction(int argc, const char* const* argv) {
+Reading readInOrder(int argc, const char* const* argv) {
+    const auto failure = [](std::string message) { return Reading{CommandLineAction::OpenWindow, message + std::string(kSeeHelp)}; };
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (const OwnOption* own = ownOption(argument)) return own->action;
-        if (argument == "--") break;
-        const QtOption* option = qtOption(argument);
-        if (option != nullptr && option->value == Value::Next) ++i;
+        if (argument == "--") {
+            // Past "--" nothing is an option, and the program takes no operand.
+            if (i + 1 < argc) return failure("zorvandik: лишний аргумент " + quoted(argv[i + 1]));
+            return {};
+        }
+        if (const OwnOption* own = ownOption(argument)) return {own->action, std::nullopt};
+        if (const QtOption* option = qtOption(argument)) {
+            if (option->value != Value::Next) continue;
+            if (++i < argc) continue;
+            return failure("zorvandik: у параметра " + quoted(argument) + " нет значения");
+        }
+        const bool looksLikeOption = argument.size() > 1 && argument[0] == '-';
+        return failure(std::string("zorvandik: ") + (looksLikeOption ? "неизвестный параметр " : "лишний аргумент ") +
+                       quoted(argument));
     }
-    return CommandLineAction::OpenWindow;
+    return {};
 }
+
+}  // namespace
 
 std::string versionText() {
     return window::toQString(core::kApplicationTitle).toStdString() + " " ZORVANDIK_VERSION "\n";
@@ -159,25 +183,8 @@ std::string helpText() {
     return text + "\nДругой параметр или лишний аргумент: ошибка, код выхода 2.\n";
 }
 
-std::optional<std::string> argumentError(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--") {
-            // Past "--" nothing is an option, and the program takes no operand.
-            if (i + 1 < argc) return "zorvandik: лишний аргумент " + quoted(argv[i + 1]) + std::string(kSeeHelp);
-            return std::nullopt;
-        }
-        if (ownOption(argument)) continue;
-        if (const QtOption* option = qtOption(argument)) {
-            if (option->value != Value::Next) continue;
-            if (++i < argc) continue;
-            return "zorvandik: у параметра " + quoted(argument) + " нет значения" + std::string(kSeeHelp);
-        }
-        const bool looksLikeOption = argument.size() > 1 && argument[0] == '-';
-        return std::string("zorvandik: ") + (looksLikeOption ? "неизвестный параметр " : "лишний аргумент ") +
-               quoted(argument) + std::string(kSeeHelp);
-    }
-    return std::nullopt;
-}
+CommandLineAction earlyAction(int argc, const char* const* argv) { return readInOrder(argc, argv).action; }
+
+std::optional<std::string> argumentError(int argc, const char* const* argv) { return readInOrder(argc, argv).error; }
 
 }  // namespace app

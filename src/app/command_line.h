@@ -10,9 +10,14 @@ namespace app {
 
 enum class CommandLineAction { OpenWindow, PrintHelp, PrintVersion };
 
-// Looks for --help, -h and --version before any Qt object exists, so that
-// they need no display. Steps over the values of Qt's own options, so that
-// "-qwindowtitle --help" stays a title.
+// The arguments are read in order, before any Qt object exists, up to the
+// first that settles what the program does: --help, -h or --version (which
+// need no display then), or an argument it does not take. Qt's own options
+// are stepped over with their values, so that "-qwindowtitle --help" stays a
+// title.
+
+// PrintHelp or PrintVersion where one of those comes before any argument
+// error; OpenWindow otherwise.
 CommandLineAction earlyAction(int argc, const char* const* argv);
 
 std::string helpText();
@@ -20,8 +25,9 @@ std::string versionText();
 
 // The error for the first argument that is neither the program's nor one of
 // Qt's options that the help lists (an unknown option, a missing value, an
-// argument left over), if any. Checked before Qt starts, so that it is the
-// same error, with status 2, whether or not there is a display.
+// argument left over), where it comes before --help and --version. Checked
+// before Qt starts, so that it is the same error, with status 2, whether or
+// not there is a display.
 std::optional<std::string> argumentError(int argc, const char* const* argv);
 
 }  // namespace app

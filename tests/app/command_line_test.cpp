@@ -1,5 +1,6 @@
-// What the program makes of its arguments before Qt starts: whether it
-// answers without a window, and the error for an argument it does not take.
+// What the program makes of its arguments before Qt starts, read in order:
+// whether it answers without a window, and the error for an argument it does
+// not take that comes before any answer.
 // The real program with these arguments is command_line_test.sh.
 #include <gtest/gtest.h>
 
@@ -28,7 +29,18 @@ const Case kCases[] = {
     {"help, short", {"-h"}, CommandLineAction::PrintHelp, std::nullopt},
     {"version", {"--version"}, CommandLineAction::PrintVersion, std::nullopt},
     {"help after Qt options", {"-platform", "xcb", "-style", "Fusion", "--help"}, CommandLineAction::PrintHelp, std::nullopt},
-    {"help after an unknown option", {"--bogus", "--help"}, CommandLineAction::PrintHelp, "zorvandik: неизвестный параметр «--bogus»"},
+    // Read in order: what comes first settles it, an error or an answer.
+    {"an unknown option before help", {"--bogus", "--help"}, CommandLineAction::OpenWindow, "zorvandik: неизвестный параметр «--bogus»"},
+    {"an unknown option before version", {"--bogus", "--version"}, CommandLineAction::OpenWindow, "zorvandik: неизвестный параметр «--bogus»"},
+    {"version before an unknown option", {"--version", "--bogus"}, CommandLineAction::PrintVersion, std::nullopt},
+    {"help before an unknown option", {"-h", "-x"}, CommandLineAction::PrintHelp, std::nullopt},
+    {"an argument left over before version", {"extra", "--version"}, CommandLineAction::OpenWindow, "zorvandik: лишний аргумент «extra»"},
+    {"version before an argument left over", {"--version", "extra"}, CommandLineAction::PrintVersion, std::nullopt},
+    {"a missing value is not reached after help", {"--help", "-style"}, CommandLineAction::PrintHelp, std::nullopt},
+    {"a misspelt Qt option before version", {"-platform=offscreen", "--version"}, CommandLineAction::OpenWindow,
+     "zorvandik: неизвестный параметр «-platform=offscreen»"},
+    {"help then version: the first", {"--help", "--version"}, CommandLineAction::PrintHelp, std::nullopt},
+    {"version then help: the first", {"--version", "--help"}, CommandLineAction::PrintVersion, std::nullopt},
     {"an option's value is no option", {"-qwindowtitle", "--help"}, CommandLineAction::OpenWindow, std::nullopt},
     {"Qt's options with one dash or two", {"--platformtheme", "none", "-reverse", "--widgetcount"}, CommandLineAction::OpenWindow, std::nullopt},
     {"values attached with =", {"-style=Fusion", "-stylesheet=/dev/null", "-qmljsdebugger=port:1234"}, CommandLineAction::OpenWindow, std::nullopt},

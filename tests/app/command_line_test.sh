@@ -51,6 +51,12 @@ check "an option's value is no option" 124 '' '' - -- "$run" "$program" -platfor
 check "unknown option"      2 '' '^zorvandik: неизвестный параметр «--bogus»' 1 -- "$run" QT_QPA_PLATFORM=offscreen "$program" --bogus
 check "unknown short option" 2 '' 'неизвестный параметр «-x»' 1 -- "$run" "$program" -platform offscreen -x
 check "argument left over"  2 '' '^zorvandik: лишний аргумент «7»' 1 -- "$run" "$program" -platform offscreen 7
+# Read in order, as GNU tools read their options: the first argument that
+# settles it wins, an error or an answer.
+check "an unknown option before --version" 2 '' '^zorvandik: неизвестный параметр «--bogus»' 1 -- "$program" --bogus --version
+check "--version before an unknown option" 0 '^Зорвандик 1\.00$' '' 0 -- "$program" --version --bogus
+check "an argument left over before --help" 2 '' '^zorvandik: лишний аргумент «extra»' 1 -- "$program" extra --help
+check "--help before a missing value" 0 '^Использование' '' 0 -- "$program" --help -style
 # The same errors where no display could be opened: the arguments are checked first.
 check "unknown option, no display" 2 '' '^zorvandik: неизвестный параметр «--bogus»' 1 -- "$program" --bogus
 check "argument left over, no display" 2 '' '^zorvandik: лишний аргумент «7»' 1 -- "$x11_none" "$program" 7
@@ -67,6 +73,14 @@ check "Qt's own warning repeats an argument" 124 '' "invalid style override '\\\
   "$run" "$program" -platform offscreen -style $'\e[2Jx'
 check "Qt's own warning repeats a zero-width no-break space" 124 '' "invalid style override 'X\\\\uFEFFY'" - -- \
   "$run" "$program" -platform offscreen -style $'X\xef\xbb\xbfY'
+# Qt's own quoting, where its warning repeats an argument through its debug
+# stream: an escape as \u001B, a byte that is no UTF-8 read as U+FFFD, the
+# argument whole however long.
+check "Qt's own quoting of an escape and a byte that is no UTF-8" 124 '' '"/nonexistent/\\u001B\[2J�\.qss"' - -- \
+  "$run" "$program" -platform offscreen -stylesheet $'/nonexistent/\e[2J\xff.qss'
+long_path=/nonexistent/$(printf 'a%.0s' $(seq 5000))
+check "Qt's warning repeats a long argument whole" 124 '' "\"$long_path\"" - -- \
+  "$run" "$program" -platform offscreen "-stylesheet=$long_path"
 long=$(printf 'z%.0s' $(seq 131000))
 check "a long argument"     2 '' '^zorvandik: лишний аргумент «z{79}…»; список параметров' 1 -- "$program" "$long"
 
