@@ -86,7 +86,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # The handwriting font that stands in for the captions' font, recommended
 # rather than required. The look needs Z003 (fonts-urw-base35), in which every
 # caption fits at its listed size, but that package is 15.6 MB installed
-# (10.8 MB to fetch) against this one's 0.6 MB; without it the captions step
+# (10.8 MB to fetch) against this one's 0.3 MB; without it the captions step
 # down in size until they fit, in whatever font the system has, and read.
 #
 # The Wayland platform plug-in, recommended as well: in a Wayland session the
