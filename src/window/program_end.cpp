@@ -8,7 +8,7 @@
 
 namespace window {
 
-ProgramEnd::ProgramEnd(QWidget& window) : window_(window) {}
+ProgramEnd::ProgramEnd(QWidget& window) : window_(window) { QApplication::setQuitOnLastWindowClosed(false); }
 
 bool ProgramEnd::commandStarts() {
     if (status_ || !window_.isVisible()) return false;

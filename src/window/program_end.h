@@ -12,7 +12,11 @@ namespace window {
 
 class ProgramEnd {
 public:
-    // Ends the event loop of the program that shows window.
+    // Ends the event loop of the program that shows window, and nothing else
+    // does: it turns off Qt's own quit as the last window closes, which counts
+    // no box that has a parent. Qt would quit as the window closes behind an
+    // open box, and close that box unanswered (QApplication closes every
+    // window for its Quit event).
     explicit ProgramEnd(QWidget& window);
     ProgramEnd(const ProgramEnd&) = delete;
     ProgramEnd& operator=(const ProgramEnd&) = delete;
