@@ -27,7 +27,7 @@ public:
     core::MessageAnswer showMessage(std::u16string_view prompt, core::MessageStyle style,
                                     std::optional<std::u16string_view> title) override;
     // The exit command's last step: the program ends once the command has returned.
-    void endProgram() override { end_.exitCommandEnded(); }
+    void endProgram() override { end_.exitCommandAsked(); }
     // The desktop's, as it was when the window was made.
     runtime::NumberFormat numberFormat() const override { return numberFormat_; }
 

@@ -33,7 +33,7 @@ public:
     // once when no command is running, otherwise as soon as the command has
     // finished (a box that is up is answered first).
     // The exit command asked for the end: status 0.
-    void exitCommandEnded() { endWith(0); }
+    void exitCommandAsked() { endWith(0); }
     // The window was closed through its frame or hidden by a program, or the
     // window system asked for its close while a box is open: status 0.
     void windowClosed() { endWith(0); }
