@@ -42,9 +42,9 @@ public:
     // without a title shows kApplicationTitle.
     virtual MessageAnswer showMessage(std::u16string_view prompt, MessageStyle style,
                                       std::optional<std::u16string_view> title) = 0;
-    // Asks for the end of the program: the window goes, and no command runs
-    // after the one that asked, which returns at once. The last call of the
-    // exit command, on every path through it; no other command makes it.
+    // Asks for the end of the program, which comes once the command has
+    // returned: the command returns at once, and no command runs after it.
+    // The exit command's last call on every path; no other command makes it.
     virtual void endProgram() = 0;
     // How results are written for this window's user (the decimal separator of
     // the desktop's locale). Texts are read with either separator, whatever this says.

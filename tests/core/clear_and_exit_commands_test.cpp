@@ -46,7 +46,7 @@ TEST(Exit, AsksThenSaysFarewellOnYesAndEndsOnEitherAnswer) {
         EXPECT_TRUE(form.click(u"До свидания!")) << path.answer;
         EXPECT_EQ(form.messages(), path.boxes) << path.answer;
         EXPECT_EQ(form.events().back().kind, StandInForm::Kind::End);  // nothing follows the end
-        EXPECT_THROW(form.readText(core::Field::X), testing_support::CalledAfterEnd);  // nor could it, unseen
+        EXPECT_THROW(form.readText(core::Field::X), testing_support::CalledAfterEnd);  // the stand-in refuses any call after it
         EXPECT_TRUE(form.reads().empty());
         EXPECT_EQ(form.texts, before);
     }
