@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     form.show();
     guard.reset();
 #ifdef ZORVANDIK_X11_WATCH
-    const app::X11WindowWatch watch(form);
+    const app::X11WindowWatch watch(form, form.programEnd());
 #endif
     return QApplication::exec();
 }

@@ -2,15 +2,14 @@
 // request behind a box, the window destroyed.
 #include "app/x11_window_watch.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWidget>
 #include <xcb/xcb.h>
 
-#include "window/form1.h"
+#include "window/program_end.h"
 
 namespace app {
 namespace {
@@ -30,7 +29,7 @@ unsigned atomNamed(xcb_connection_t* connection, std::string_view name) {
 
 }  // namespace
 
-X11WindowWatch::X11WindowWatch(window::Form1& form) : form_(form) {
+X11WindowWatch::X11WindowWatch(const QWidget& window, window::ProgramEnd& end) : window_(window), end_(end) {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || x11Connection() == nullptr) return;
     qApp->installNativeEventFilter(this);
     installed_ = true;
@@ -55,26 +54,21 @@ bool X11WindowWatch::isCloseRequest(const void* clientMessage) {
 }
 
 bool X11WindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (eventType != "xcb_generic_event_t" || !form_.testAttribute(Qt::WA_WState_Created)) return false;
+    if (eventType != "xcb_generic_event_t" || !window_.testAttribute(Qt::WA_WState_Created)) return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    const xcb_window_t window = xcb_window_t(form_.winId());
+    const xcb_window_t window = xcb_window_t(window_.winId());
     switch (event->response_type & 0x7F) {
         case XCB_CLIENT_MESSAGE:
             // Taken here, before Qt queues it behind the events read with it:
             // Qt drops a close request for a window that a box blocks, and
             // the user asked for the end all the same.
             if (reinterpret_cast<const xcb_client_message_event_t*>(event)->window == window && isCloseRequest(event))
-                form_.closeRequested();
+                end_.windowClosed();
             break;
         case XCB_DESTROY_NOTIFY:
             // Another program destroyed the window (XDestroyWindow); Qt's
             // platform does not notice, and the process would live on unseen.
-            // Once the program ends, the window may be Qt's own to destroy.
-            if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window && !form_.isEnding()) {
-                std::fputs("zorvandik: другая программа уничтожила окно калькулятора; работа завершена\n", stderr);
-                std::fflush(stderr);
-                form_.endOnceIdle(1);
-            }
+            if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window) end_.windowDestroyed();
             break;
         default: break;
     }

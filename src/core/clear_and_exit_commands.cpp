@@ -18,7 +18,7 @@ void sayGoodbye(FormSurface& form) {
     if (runtime::equalValues(answer, runtime::Variant::int16(kAnswerYes)) != 0) {
         show(form, kFarewell);
     }
-    form.endProgram();
+    form.endProgram();  // the last step: nothing of the command follows it
 }
 
 }  // namespace core::commands

@@ -42,9 +42,10 @@ public:
     // without a title shows kApplicationTitle.
     virtual MessageAnswer showMessage(std::u16string_view prompt, MessageStyle style,
                                       std::optional<std::u16string_view> title) = 0;
-    // Ends the program. Must not return to the command: an implementation exits
-    // or throws an exception of its own that its caller catches.
-    [[noreturn]] virtual void endProgram() = 0;
+    // Asks for the end of the program, which comes once the command has
+    // returned: the command returns at once, and no command runs after it.
+    // The exit command's last call on every path; no other command makes it.
+    virtual void endProgram() = 0;
     // How results are written for this window's user (the decimal separator of
     // the desktop's locale). Texts are read with either separator, whatever this says.
     virtual runtime::NumberFormat numberFormat() const = 0;

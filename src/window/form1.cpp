@@ -9,7 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHideEvent>
@@ -39,10 +38,6 @@
 
 namespace window {
 namespace {
-
-// Thrown by endProgram so that no code of the command runs after it; caught by
-// the click routing alone.
-struct ProgramEnd {};
 
 const QString kPictureResource = QStringLiteral(":/assets/form1-picture.svg");
 const QString kIconResource = QStringLiteral(":/assets/zorvandik.svg");
@@ -234,15 +229,8 @@ core::MessageAnswer Form1::showMessage(std::u16string_view prompt, core::Message
     return showMessageBox(this, prompt, style, title);
 }
 
-void Form1::endProgram() { throw ProgramEnd{}; }
-
 void Form1::runCommand(const core::CommandRow& row) {
-    // A click that reaches the window after it was closed (the close and the
-    // click came in one batch from the window system) runs nothing: the user
-    // sees no window to click on, and a box it opened would keep the program
-    // alive with nothing behind it.
-    if (endStatus_ || !isVisible()) return;
-    ++commandsRunning_;
+    if (!end_.commandStarts()) return;
     try {
         row.run(*this);
         // A computing command is answered by its result, told as the result
@@ -252,30 +240,17 @@ void Form1::runCommand(const core::CommandRow& row) {
         // would leave a blind user unsure whether it landed, and the words are
         // true either way, as a result is told again when a press repeats it.
         if (row.kind == core::CommandKind::Clear) announceCleared(*fields_[static_cast<std::size_t>(core::Field::Result)]);
-    } catch (const ProgramEnd&) {
-        endStatus_ = 0;
     } catch (const runtime::RunTimeError& error) {
         // The window goes on: the fields keep what the command left in them.
         showRunTimeError(this, error);
     }
-    --commandsRunning_;
-    if (endStatus_ && commandsRunning_ == 0) endOnceIdle(*endStatus_);
-}
-
-void Form1::endOnceIdle(int status) {
-    if (!endStatus_) endStatus_ = status;
-    if (commandsRunning_ > 0 || ended_) return;  // runCommand ends it when the command is done
-    ended_ = true;
-    // The window goes away for good and the event loop ends. A window that the
-    // window system destroyed is left alone: Qt's requests on it would fail.
-    if (*endStatus_ == 0 && isVisible()) hide();
-    QCoreApplication::exit(*endStatus_);
+    end_.commandFinished();
 }
 
 void Form1::hideEvent(QHideEvent* event) {
     // Closed through the frame, or hidden by a program; a spontaneous hide is
     // the window system's (the window minimised) and ends nothing.
-    if (!event->spontaneous()) endOnceIdle(0);
+    if (!event->spontaneous()) end_.windowClosed();
     QWidget::hideEvent(event);
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/command_table.h"
 #include "core/form_surface.h"
+#include "window/program_end.h"
 
 class QLineEdit;
 
@@ -25,23 +26,14 @@ public:
     void replaceText(core::Field field, std::u16string_view text) override;
     core::MessageAnswer showMessage(std::u16string_view prompt, core::MessageStyle style,
                                     std::optional<std::u16string_view> title) override;
-    // Throws to the click routing, which takes the window away and ends the event loop.
-    [[noreturn]] void endProgram() override;
+    // The exit command's last step: the program ends once the command has returned.
+    void endProgram() override { end_.exitCommandAsked(); }
     // The desktop's, as it was when the window was made.
     runtime::NumberFormat numberFormat() const override { return numberFormat_; }
 
-    // The program ends once the window is gone: at once when no command is
-    // running, otherwise as soon as the command has finished (a box that is
-    // up is answered first). Status 0 when the window was closed or hidden,
-    // another when the window system took it away. Until then no further
-    // click runs a command.
-    void endOnceIdle(int status);
-    // A close request from the window system, seen as it arrives: Qt drops
-    // one that comes while a box is open (the box blocks the window), and
-    // would still run a click that came in the same batch after it.
-    void closeRequested() { endOnceIdle(0); }
-    // The program is to end (its window closed, hidden, or taken away).
-    bool isEnding() const { return endStatus_.has_value(); }
+    // What decides the end of the program, for what the window system tells
+    // of the window beside Qt (the X11 watch).
+    ProgramEnd& programEnd() { return end_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -57,9 +49,7 @@ private:
 
     std::array<QLineEdit*, core::kAllFields.size()> fields_{};
     runtime::NumberFormat numberFormat_;
-    int commandsRunning_ = 0;           // more than one while a box's own event loop runs a click
-    std::optional<int> endStatus_;      // set once the program is to end
-    bool ended_ = false;                // the event loop was told to end
+    ProgramEnd end_{*this};
 };
 
 }  // namespace window

@@ -37,6 +37,9 @@ QMessageBox::Icon iconOf(core::MessageStyle style) {
 // interface has no text to give: the AT-SPI bridge drops each one, and from
 // Qt 6.8 on warns "Received text event for invalid interface". A screen reader
 // reads the label by its name as before.
+// Work-around (docs/work-arounds.md). Seen: Qt 6.8 (Debian 13), ten warnings
+// in accessibility.screenReaderUsesTheWindow, which shows it. Goes when that
+// test passes on Debian 13 and testing with the style's own text flags.
 void makeTextUnselectable(QMessageBox& box) { box.setTextInteractionFlags(Qt::NoTextInteraction); }
 
 // A box that only informs has one button, "ОК", which Enter and Escape press too.

@@ -45,7 +45,8 @@ TEST(Exit, AsksThenSaysFarewellOnYesAndEndsOnEitherAnswer) {
         form.answerNextWith(path.answer);
         EXPECT_TRUE(form.click(u"До свидания!")) << path.answer;
         EXPECT_EQ(form.messages(), path.boxes) << path.answer;
-        EXPECT_EQ(form.events().back().kind, StandInForm::Kind::End);
+        EXPECT_EQ(form.events().back().kind, StandInForm::Kind::End);  // nothing follows the end
+        EXPECT_THROW(form.readText(core::Field::X), testing_support::CalledAfterEnd);  // the stand-in refuses any call after it
         EXPECT_TRUE(form.reads().empty());
         EXPECT_EQ(form.texts, before);
     }

@@ -43,6 +43,7 @@ std::vector<const core::CommandRow*> commandsOfKind(std::initializer_list<core::
 }
 
 std::u16string StandInForm::readText(core::Field field) {
+    refuseAfterEnd();
     if (mostReadings_ && readings_ == *mostReadings_) throw TooManyReadings{};
     ++readings_;
     note(Kind::Read, field);
@@ -50,12 +51,14 @@ std::u16string StandInForm::readText(core::Field field) {
 }
 
 void StandInForm::replaceText(core::Field field, std::u16string_view text) {
+    refuseAfterEnd();
     note(Kind::Replace, field);
     texts[field].assign(text);
 }
 
 core::MessageAnswer StandInForm::showMessage(std::u16string_view prompt, core::MessageStyle style,
                                              std::optional<std::u16string_view> title) {
+    refuseAfterEnd();
     if (log_ == Log::Calls) {
         note(Kind::Message);
         messages_.push_back({std::u16string(prompt), style, copy(title)});
@@ -67,17 +70,15 @@ core::MessageAnswer StandInForm::showMessage(std::u16string_view prompt, core::M
 }
 
 void StandInForm::endProgram() {
+    refuseAfterEnd();
     note(Kind::End);
-    throw ProgramEnded{};
+    ended_ = true;
 }
 
 bool StandInForm::run(const core::CommandRow& row) {
-    try {
-        row.run(*this);
-    } catch (const ProgramEnded&) {
-        return true;
-    }
-    return false;
+    ended_ = false;
+    row.run(*this);
+    return ended_;
 }
 
 std::vector<core::Field> StandInForm::fieldsOf(Kind kind) const {

@@ -2,7 +2,8 @@
 // commands on. It holds the five texts, answers message boxes from a script
 // (OK once the script runs out) and counts the readings; unless made without
 // a log, it also logs every call in order, the boxes with what they showed.
-// Results are written with the format it is given.
+// Results are written with the format it is given. A call after endProgram,
+// in the same run, throws CalledAfterEnd.
 #pragma once
 
 #include <deque>
@@ -45,8 +46,9 @@ const core::CommandRow& commandCaptioned(std::u16string_view caption);
 // ones for a benchmark, all but the one that leaves for a random run.
 std::vector<const core::CommandRow*> commandsOfKind(std::initializer_list<core::CommandKind> kinds);
 
-// What endProgram throws, and what the reading limit throws.
-struct ProgramEnded {};
+// What a call after endProgram throws (nothing of a command follows its
+// end), and what the reading limit throws.
+struct CalledAfterEnd {};
 struct TooManyReadings {};
 
 class StandInForm final : public core::FormSurface {
@@ -76,11 +78,11 @@ public:
     void replaceText(core::Field field, std::u16string_view text) override;
     core::MessageAnswer showMessage(std::u16string_view prompt, core::MessageStyle style,
                                     std::optional<std::u16string_view> title) override;
-    [[noreturn]] void endProgram() override;
+    void endProgram() override;
     runtime::NumberFormat numberFormat() const override { return format; }
 
     // Runs the command; true if it ended the program. A run-time error goes
-    // on to the caller.
+    // on to the caller, as does CalledAfterEnd.
     bool run(const core::CommandRow& row);
     bool click(std::u16string_view caption) { return run(commandCaptioned(caption)); }
 
@@ -93,11 +95,15 @@ public:
 
 private:
     std::vector<core::Field> fieldsOf(Kind kind) const;
+    void refuseAfterEnd() const {
+        if (ended_) throw CalledAfterEnd{};
+    }
     void note(Kind kind, core::Field field = core::Field::X) {
         if (log_ == Log::Calls) events_.push_back({kind, field});
     }
 
     Log log_;
+    bool ended_ = false;  // the running command has called endProgram
     long readings_ = 0;
     std::optional<long> mostReadings_;
     std::deque<core::MessageAnswer> answers_;

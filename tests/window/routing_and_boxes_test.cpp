@@ -1,6 +1,8 @@
 // Each button runs its own command, and the boxes the commands show: the
 // warnings, the questions on leaving and the run-time errors, answered as a user
 // answers them. A click on the picture does nothing.
+#include <optional>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -212,7 +214,15 @@ void RoutingAndBoxesTest::windowGoneWithAClickEndsTheProgram() {
     });
     watch.start(1);
 
-    BoxAnswerer answerer({QStringLiteral("ОК")});
+    // The box answered as a user answers it, after it has been up a while:
+    // answered at once, it could be gone before what would close it
+    // unanswered (Qt's own quit as the window closes behind it) came round.
+    std::optional<BoxAnswerer> answerer;
+    QTimer answerLater;
+    answerLater.setSingleShot(true);
+    QObject::connect(&answerLater, &QTimer::timeout, [&] { answerer.emplace(QStringList{QStringLiteral("ОК")}); });
+    answerLater.start(100);
+
     const int code = runInEventLoop([&] {
         if (goneFirst) { postGoing(); postClick(); }
         else { postClick(); postGoing(); }
@@ -221,8 +231,9 @@ void RoutingAndBoxesTest::windowGoneWithAClickEndsTheProgram() {
     QCOMPARE(code, 0);
     QVERIFY(form_->isHidden());
     QVERIFY(!boxWithoutWindow);
-    QCOMPARE(answerer.seen().size(), boxes);
-    if (boxes == 1) QCOMPARE(answerer.seen()[0].text, QStringLiteral("Двоечник!!!На ноль делить нельзя!"));
+    const QList<SeenBox> seen = answerer ? answerer->seen() : QList<SeenBox>();
+    QCOMPARE(seen.size(), boxes);
+    if (boxes == 1) QCOMPARE(seen[0].text, QStringLiteral("Двоечник!!!На ноль делить нельзя!"));
     QCOMPARE(field("Text3")->text(), QString());
 }
 

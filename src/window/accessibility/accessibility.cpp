@@ -136,7 +136,11 @@ void describePicture(QWidget& picture) {
 }
 
 void nameMessageBoxIcon(QMessageBox& box) {
-    // The label that shows the icon, by the object name that Qt gives it.
+    // The label that shows the icon, by the object name that Qt gives it:
+    // Qt names the icon nowhere and gives no other way to reach its label
+    // (seen on Qt 6.4, 6.8 and 6.11). A work-around (docs/work-arounds.md):
+    // the window tests' boxes and the AT-SPI test hear the name, and it goes
+    // when QMessageBox names its icon, or lets it be named, through its API.
     auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
     if (!icon) return;
     switch (box.icon()) {
