@@ -10,9 +10,11 @@
 // whole text as one run, without attributes of its own.
 //
 // Work-around, the one run of attributes. Seen: Qt 6.4 with Orca 43 (Debian
-// 12); Qt 6.8 with Orca 48 (Debian 13) speaks the fields whole with Qt's own
-// answer. Shown by window.textBoxTextIsOneRun and
-// accessibility.orcaSpeaksTheWindow. Goes with Qt 6.4 (Debian 12).
+// 12). Not needed from Qt 6.8 on: built without it, the Orca test passed on
+// Qt 6.8.2 with Orca 48.1 in a Debian 13 root, every field spoken whole
+// ("1,33333333333333 выделен", "тригонометрические функции выделен").
+// Shown by window.textBoxTextIsOneRun and accessibility.orcaSpeaksTheWindow.
+// Goes with Qt 6.4 (Debian 12).
 #pragma once
 
 #include <QString>
