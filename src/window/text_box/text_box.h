@@ -1,7 +1,7 @@
 // The window's text box: Qt's line edit, which paints a text of any length
 // without stopping the window, draws a bold that its font has no face for,
-// and tells assistive technology of the focus before the selection that the
-// focus makes.
+// and on Qt before 6.8 tells assistive technology of the focus before the
+// selection that the focus makes.
 #pragma once
 
 #include <optional>
