@@ -10,7 +10,7 @@
 
 #include "window/picture/picture_box.h"
 #include "window/qt_text.h"
-#include "window/text_box/text_box.h"
+#include "window/text_box/long_text_view.h"
 
 #include "support/window_driving.h"
 #include "expected_controls.h"
@@ -162,10 +162,14 @@ void AccessibilityTest::spokenTextsAreWords() {
     }
 }
 
-// A text box's text is one run of attributes, whatever offset is asked: a
-// screen reader joins the runs into what it speaks, and runs of no length
-// (Qt's own answer) cost it the last character.
+// On Qt before 6.8, a text box's text is one run of attributes, whatever
+// offset is asked: a screen reader joins the runs into what it speaks, and
+// runs of no length (Qt 6.4's answer) cost Orca 43 the last character
+// (debian12/one_run_of_attributes.h).
 void AccessibilityTest::textBoxTextIsOneRun() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP("Qt's own runs from Qt 6.8 on: the one run is Qt 6.4's work-around");
+#else
     const QString texts[] = {QStringLiteral("1,33333333333333"), QStringLiteral("7"), QString()};
     for (const char* box : {"Text1", "Text3", "Text4"}) {
         for (const QString& text : texts) {
@@ -187,6 +191,7 @@ void AccessibilityTest::textBoxTextIsOneRun() {
             QCOMPARE(end, -1);
         }
     }
+#endif
 }
 
 // Where a screen reader is told each character lies: one after the other
@@ -208,9 +213,9 @@ void AccessibilityTest::textBoxCharactersLieLeftToRight() {
     }
     QCOMPARE(text->characterRect(text->characterCount()), QRect());
 
-    // A long text is laid out only around its cursor (text_box.h): the
+    // A long text is laid out only around its cursor (long_text_view.h): the
     // characters there have their places, those far off none.
-    const int length = int(window::TextBox::kLongText) * 2;
+    const int length = int(window::LongTextView::kLongText) * 2;
     edit->setText(QString(length, QLatin1Char('5')));
     edit->setCursorPosition(length);
     const QRect last = text->characterRect(length - 1);

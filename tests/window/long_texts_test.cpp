@@ -1,4 +1,4 @@
-// Texts longer than a text box paints whole (TextBox::kLongText): the part
+// Texts longer than a text box paints whole (LongTextView::kLongText): the part
 // around the cursor is shown as Qt's line edit shows a short text, the mouse
 // places the cursor where it points in that part, and a paste goes in whole
 // and exact.
@@ -13,7 +13,7 @@
 
 #include "support/mixed_text.h"
 #include "support/window_driving.h"
-#include "window/text_box/text_box.h"
+#include "window/text_box/long_text_view.h"
 
 using testing_support::mixedText;
 
@@ -33,9 +33,9 @@ void LongTextsTest::longTextLooksAsItsShownPart_data() {
     QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("atTheEnd");
     QTest::addColumn<bool>("exact");  // else less than a pixel apart
-    const QString mixed = mixedText(3 * window::TextBox::kLongText);
+    const QString mixed = mixedText(3 * window::LongTextView::kLongText);
     QString digits;  // no place between letters to start the part at
-    while (digits.size() < 3 * window::TextBox::kLongText) digits += QStringLiteral("1 000 907,5 ");
+    while (digits.size() < 3 * window::LongTextView::kLongText) digits += QStringLiteral("1 000 907,5 ");
     QTest::newRow("with the focus, the cursor at the start") << mixed << true << false << true;
     QTest::newRow("with the focus, the cursor at the end") << mixed << true << true << true;
     QTest::newRow("without the focus") << mixed << false << false << true;
@@ -46,7 +46,7 @@ void LongTextsTest::longTextLooksAsItsShownPart_data() {
     QTest::newRow("digits and blanks, the cursor at the end") << digits << true << true << true;
     QTest::newRow("lines, the cursor at the end") << lines << true << true << true;
     QTest::newRow("more ahead of the part than is measured")
-        << mixedText(window::TextBox::kMeasuredAhead + 2 * window::TextBox::kLongText) << true << true << false;
+        << mixedText(window::LongTextView::kMeasuredAhead + 2 * window::LongTextView::kLongText) << true << true << false;
 }
 
 namespace {
@@ -118,7 +118,7 @@ void LongTextsTest::longTextLooksAsItsShownPart() {
 
 void LongTextsTest::clickPlacesTheCursorWhereItPoints() {
     QLineEdit* x = field("Text1");
-    const QString text = mixedText(2 * window::TextBox::kLongText);
+    const QString text = mixedText(2 * window::LongTextView::kLongText);
     x->setText(text);  // the cursor at its end, the end in view
     x->setFocus();
     QCoreApplication::processEvents();
@@ -135,7 +135,7 @@ void LongTextsTest::pasteGoesInWholeOverTheSelection() {
     x->setText(QStringLiteral("abcd"));
     x->setSelection(1, 2);  // "bc"
     x->setFocus();
-    const QString pasted = mixedText(window::TextBox::kLongText + 1);
+    const QString pasted = mixedText(window::LongTextView::kLongText + 1);
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(x->text(), QStringLiteral("a") + pasted + QStringLiteral("d"));

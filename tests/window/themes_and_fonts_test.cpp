@@ -15,6 +15,7 @@
 #include <QTextCharFormat>
 #include <QLineEdit>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "window/button/graphical_button.h"
@@ -196,10 +197,12 @@ void ThemesAndFontsTest::boldHeadingIsQtsOutlinedText_data() {
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("text");  // empty: the heading's own
     QTest::addColumn<int>("selected");  // characters selected from the start
-    QTest::newRow("as at start") << "Text4" << QString() << 0;
-    QTest::newRow("the other") << "Text5" << QString() << 0;
-    QTest::newRow("part of it selected") << "Text4" << QString() << 5;
-    QTest::newRow("longer than its box, scrolled to its end") << "Text5" << QStringLiteral("перевод чисел из десятичной системы в шестнадцатеричную") << 0;
+    QTest::addColumn<bool>("focused");  // with the focus, and so the cursor
+    QTest::newRow("as at start") << "Text4" << QString() << 0 << false;
+    QTest::newRow("the other") << "Text5" << QString() << 0 << false;
+    QTest::newRow("part of it selected") << "Text4" << QString() << 5 << false;
+    QTest::newRow("longer than its box, scrolled to its end") << "Text5" << QStringLiteral("перевод чисел из десятичной системы в шестнадцатеричную") << 0 << false;
+    QTest::newRow("with the focus, the cursor within") << "Text4" << QString() << 0 << true;
 }
 
 void ThemesAndFontsTest::boldHeadingIsQtsOutlinedText() {
@@ -209,13 +212,20 @@ void ThemesAndFontsTest::boldHeadingIsQtsOutlinedText() {
     QFETCH(QString, heading);
     QFETCH(QString, text);
     QFETCH(int, selected);
+    QFETCH(bool, focused);
+    const int flashTime = QApplication::cursorFlashTime();
+    if (focused) QApplication::setCursorFlashTime(0);  // a steady cursor, whenever the picture is taken
+    const auto restore = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
     QLineEdit* box = field(heading);
     if (!text.isEmpty()) box->setText(text);  // the cursor at its end
+    if (focused) box->setCursorPosition(7);
     if (selected > 0) box->setSelection(0, selected);
-    QLineEdit reference(box->text());
+    // With the focus, Qt's line edit in the heading's window, where it can
+    // have it.
+    QLineEdit reference(box->text(), focused ? box->parentWidget() : nullptr);
     reference.setFont(box->font());
     reference.setPalette(box->palette());
-    reference.resize(box->size());
+    reference.setGeometry(box->geometry());
     reference.setCursorPosition(box->cursorPosition());
     if (selected > 0) reference.setSelection(0, selected);
     QPen outline(box->palette().color(QPalette::Text), window::drawnFont(box->font()).stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -225,7 +235,18 @@ void ThemesAndFontsTest::boldHeadingIsQtsOutlinedText() {
     QInputMethodEvent format(QString(), {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, -reference.cursorPosition(),
                                                                       int(reference.text().size()), QVariant(outlined))});
     QCoreApplication::sendEvent(&reference, &format);
-    const QImage drawn = box->grab().toImage(), expected = reference.grab().toImage();
+    if (focused) reference.show();
+    bool bothFocused = true;
+    const auto image = [focused, &bothFocused](QLineEdit* edit) {
+        if (focused) {
+            edit->setFocus();
+            QCoreApplication::processEvents();
+            bothFocused = bothFocused && edit->hasFocus();
+        }
+        return edit->grab().toImage();
+    };
+    const QImage drawn = image(box), expected = image(&reference);
+    if (focused) QVERIFY(bothFocused);
     int differing = 0;
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);

@@ -68,7 +68,7 @@ void drawText(QPainter& painter, const QPointF& origin, const DrawnFont& font, c
 // so that the pixels are those that drawText would give there).
 QImage textImage(const DrawnFont& font, const QString& text, const QColor& colour, qreal pixelRatio, QPoint& topLeft);
 
-// How a text box draws a bold without a bold face (text_box/bold_text.cpp):
+// How a text box draws a bold without a bold face (text_box/bold_heading.h):
 // the text filled in its colour, and its outlines stroked, that colour too,
 // by a pen as wide as the stroke of drawnFont.
 QTextCharFormat boldTextFormat(qreal stroke, const QColor& colour);

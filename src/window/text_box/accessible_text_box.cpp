@@ -4,8 +4,13 @@
 
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QtGlobal>
 
 #include "window/text_box/text_box.h"
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "window/debian12/one_run_of_attributes.h"
+#endif
 
 namespace window {
 namespace {
@@ -123,14 +128,13 @@ void AccessibleTextBox::scrollToSubstring(int startIndex, int endIndex) {
 }
 
 QString AccessibleTextBox::attributes(int offset, int* startOffset, int* endOffset) const {
-    const int count = characterCount();
-    if (offset < 0 || offset > count) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    *startOffset = 0;
-    *endOffset = count;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    return attributesAsOneRun(characterCount(), offset, startOffset, endOffset);
+#else
+    // No attributes: an empty run at the offset, as Qt's line edit answers.
+    *startOffset = *endOffset = offset;
     return {};
+#endif
 }
 
 void AccessibleTextBox::deleteText(int startOffset, int endOffset) {

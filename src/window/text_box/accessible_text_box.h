@@ -1,6 +1,5 @@
 // What assistive technology reads of a text box: its text, caret and
-// selection, and the runs of its text attributes, which Qt's own line edit
-// reports in a way that costs a screen reader the last character.
+// selection, and where its characters lie as the box paints them.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -9,23 +8,13 @@ namespace window {
 
 class TextBox;
 
-// A text box to assistive technology, as Qt's line edit presents itself but
-// for one answer. Asked for the run of text attributes at an offset, Qt's
-// line edit gives an empty run (k, k) at every k; a screen reader that joins
-// the runs into the stretch of text it speaks (Orca 43 does, to pick a voice
-// for each language) then ends one character short: "1,3333333333333" for
-// "1,33333333333333". A text box draws its whole text in one font and colour,
-// so here the whole text is one run, without attributes of its own.
-// For the window's text boxes, which show their text as it is (no password
-// echo), and paint a long one in part (text_box.h).
-//
-// Work-around, the one run of attributes. Seen: Qt 6.4 with Orca 43 (Debian
-// 12); on Qt 6.8 with Orca 48 the fields were spoken whole. Shown by
-// window.textBoxTextIsOneRun and accessibility.orcaSpeaksTheWindow. Goes with
-// Qt 6.4 (Debian 12), or is gated on Qt before 6.8 once the Orca test passes
-// there without it (not yet tried). The rest of the interface stays: where
-// a character lies and which one is at a point follow what the box paints,
-// also a long text's part, on every Qt.
+// A text box to assistive technology, as Qt's line edit presents itself, for
+// the window's text boxes, which show their text as it is (no password
+// echo) and paint a long one in part (long_text_view.h): where a character
+// lies and which one is at a point follow what the box paints, also a long
+// text's part, on every Qt. On Qt before 6.8 its text is one run of
+// attributes (debian12/one_run_of_attributes.h); from 6.8 on it answers the
+// runs as Qt's line edit does.
 class AccessibleTextBox final : public QAccessibleWidget,
                                 public QAccessibleTextInterface,
                                 public QAccessibleEditableTextInterface {

@@ -1,6 +1,6 @@
 // Keeping Qt's word of a text box's selection from assistive technology while
 // its focus changes.
-#include "window/text_box/selection_news.h"
+#include "window/debian12/selection_news.h"
 
 #include <QAccessible>
 #include <QLineEdit>
