@@ -13,9 +13,9 @@ moves the focus through Component and presses Enter as a key on the X server.
 --announces: the program's Qt announces each new result and each clear (Qt
 6.8 and later), which the test then hears; without it, the program tells of
 them with a notification that comes into view (Qt 6.4), which the test hears
-instead. Any line of the program's output that starts
-with "qt.accessibility" (Qt's warnings about what it tells assistive
-technology) fails the test. Roles are compared by value: their names differ
+instead, by the labels inside it as Orca 43 reads them for braille. Any line
+of the program's output that starts with "qt.accessibility" (Qt's warnings
+about what it tells assistive technology) fails the test. Roles are compared by value: their names differ
 between AT-SPI versions ("push button" became "button").
 
 Run it with the system's python3: pyatspi is a Debian package.
@@ -75,9 +75,12 @@ class ScreenReader:
         self.announcements.append(str(event.any_data))
 
     def _on_showing(self, event):
+        # A notification's words are the labels inside it: what Orca 43 puts
+        # on its braille line and in its list of notifications.
         try:
             if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
-                self.announcements.append(event.source.name)
+                labels = [node.name for node in descendants(event.source) if node.getRole() == self.pyatspi.ROLE_LABEL]
+                self.announcements.append(" ".join(labels))
         except Exception:  # the source may be gone
             pass
 
