@@ -22,6 +22,8 @@ the braille line whether or not a display or BRLTTY is there):
 - Enter on "X плюс Y" and on "X разделить на Y" speaks the result
   ("Результат 7"), and Enter on "Очистить" that the fields are empty, with no
   key after it; a braille line shows the same words within the same time;
+- landing on a button speaks its description after its name (Orca 48 and
+  later leave out one too like the name);
 - landing on a field speaks its whole text, the headings' included, and says
   "выделен" once, never "не выделен"; the braille line shows its name and
   whole text;
@@ -233,7 +235,13 @@ class Desktop:
                                  mark, timeout, BRAILLE)
 
     def move(self, key, name):
-        return self.key(key, f"«{name}» after {key}", contains(name), QUIET_MOVE)
+        """Moves onto a button; checks that Orca says something after its name, its description."""
+        mark = self.key(key, f"«{name}» after {key}", contains(name), QUIET_MOVE)
+        heard = self.log.since(mark)
+        named = next(i for i, line in enumerate(heard) if name in line)
+        if not heard[named + 1:]:
+            raise Failure(f"«{name}» was heard without its description after {key}: {heard}")
+        return mark
 
     def type(self, character):
         self.key(character, f"the echo of «{character}»", contains(character), QUIET_MOVE)
