@@ -45,9 +45,9 @@ in its list of notifications.
 
 Every tool it needs is checked first; a missing one fails the test, naming
 the Debian package. Run it with Debian's /usr/bin/python3, which has pyatspi
-and speechd. ZORVANDIK_ORCA_VERBOSE=1 prints every utterance as it is heard;
-ZORVANDIK_ORCA_KEEP=1 keeps the scratch directory (Orca's debug log, the
-speech-dispatcher logs and the sound) and prints where it is.
+and speechd. ZORVANDIK_ORCA_VERBOSE=1 prints every utterance and braille line
+as it comes; ZORVANDIK_ORCA_KEEP=1 keeps the scratch directory (Orca's debug
+log, the speech-dispatcher logs and the sound) and prints where it is.
 """
 
 import importlib.util
