@@ -13,9 +13,9 @@ moves the focus through Component and presses Enter as a key on the X server.
 --announces: the program's Qt announces each new result and each clear (Qt
 6.8 and later), which the test then hears; without it, the program tells of
 them with a notification that comes into view (Qt 6.4), which the test hears
-instead. Any line of the program's output that starts
-with "qt.accessibility" (Qt's warnings about what it tells assistive
-technology) fails the test. Roles are compared by value: their names differ
+instead, by the labels inside it as Orca 43 reads them for braille. Any line
+of the program's output that starts with "qt.accessibility" (Qt's warnings
+about what it tells assistive technology) fails the test. Roles are compared by value: their names differ
 between AT-SPI versions ("push button" became "button").
 
 Run it with the system's python3: pyatspi is a Debian package.
@@ -26,6 +26,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+from difflib import SequenceMatcher
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import accessible_tree  # noqa: E402
@@ -39,6 +40,18 @@ START_TIMEOUT = 60  # seconds; a sanitizer build on two busy cores starts slowly
 X, Y, RESULT = "Число X", "Число Y", "Результат"
 PLUS, DIVIDE, CLEAR, LEAVE = "X плюс Y", "X разделить на Y", "Очистить", "До свидания!"
 SIGNS = set("+-*/^&")  # what a caption shows and a speech synthesiser spells out or skips
+LIKENESS = 0.7  # from which Orca (48 and later) takes a description for a repetition of the name
+
+
+def too_like(name, description):
+    """Why Orca 48 and later would leave the description out as a repetition of the name, or None. Their
+    generator's rule (_strings_are_redundant): one of the two holds the other and that one has more than
+    three words, or difflib's likeness of the two lowercased, rounded to two places, is LIKENESS or more."""
+    for shorter, longer in ((name, description), (description, name)):
+        if shorter in longer and len(shorter.split()) > 3:
+            return f"holds «{shorter}» of more than three words"
+    likeness = round(SequenceMatcher(None, name.lower(), description.lower()).ratio(), 2)
+    return f"is {likeness} like its name, {LIKENESS} or more" if likeness >= LIKENESS else None
 
 
 class ScreenReader:
@@ -75,9 +88,12 @@ class ScreenReader:
         self.announcements.append(str(event.any_data))
 
     def _on_showing(self, event):
+        # A notification's words are the labels inside it: what Orca 43 puts
+        # on its braille line and in its list of notifications.
         try:
             if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
-                self.announcements.append(event.source.name)
+                labels = [node.name for node in descendants(event.source) if node.getRole() == self.pyatspi.ROLE_LABEL]
+                self.announcements.append(" ".join(labels))
         except Exception:  # the source may be gone
             pass
 
@@ -117,8 +133,9 @@ def run_checks(reader, display):
     check(app.name == APPLICATION, f"the application is named «{app.name}», not «{APPLICATION}»: Orca makes its "
           f"settings path of the name's Latin letters and digits, and says nothing of an application with none")
 
-    # Every control named, no two alike; every button described, by something
-    # other than its name, and named in words rather than the caption's signs.
+    # Every control named, no two alike; every one described, by something
+    # Orca takes for more than its name; the buttons named in words rather
+    # than the caption's signs.
     controls = reader.wait_for("the 23 controls", lambda: len(accessible_tree.children(frame)) == 23 and accessible_tree.children(frame))
     by_name = {}
     for control in controls:
@@ -135,11 +152,14 @@ def run_checks(reader, display):
     for control in buttons + roles[pyatspi.ROLE_IMAGE] + roles[pyatspi.ROLE_TEXT]:
         description = control.description
         check(description and description != control.name, f"«{control.name}» has no description of its own: «{description}»")
+        reason = too_like(control.name, description)
+        check(not reason, f"«{control.name}»: its description «{description}» {reason}, which Orca 48 and later leave unsaid")
     for button in buttons:
         check(not SIGNS & set(button.name + button.description), f"the button «{button.name}» is spoken with signs")
     for name in (X, Y, RESULT, PLUS, DIVIDE, CLEAR, LEAVE):
         check(name in by_name, f"no control named «{name}»")
-    print(f"atspi_test: the frame «{frame.name}» with 23 named controls, each button described in words")
+    print(f"atspi_test: the frame «{frame.name}» with 23 named controls, each described by more than its name, "
+          f"the buttons in words")
 
     x, y, result = by_name[X], by_name[Y], by_name[RESULT]
 

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""What a blind user hears: the calculator with the Orca screen reader.
+"""What a blind user hears and a deaf-blind user reads: the calculator with the
+Orca screen reader.
 
 Runs the real Orca in a private desktop: an X server, session bus and
 accessibility bus of its own (tests/support/session.py), the openbox window
@@ -11,30 +12,46 @@ speech-dispatcher's settings and logs, so nothing of the user's is read or
 changed. Orca runs in Russian, as the program's user would have it.
 
 The test then works the program from the keyboard (xdotool) and checks what
-Orca says, from the lines "SPEECH OUTPUT: '…'" of its debug log:
+Orca says and what it shows on a braille display, from the lines
+"SPEECH OUTPUT: '…'" and "BRAILLE LINE: '…'" of its debug log (Orca writes
+the braille line whether or not a display or BRLTTY is there):
 
 - the window is told by its title "Зорвандик" as it comes up and for Orca's
-  title key (Orca+KP_Enter), and the application's Latin name never;
-
-- Enter on "X плюс Y" and on "X разделить на Y" speaks the result, and
-  Enter on "Очистить" that the fields are empty, with no key after it;
+  title key (Orca+KP_Enter), and the application's Latin name never; the
+  braille line shows the title and the focused button;
+- Enter on "X плюс Y" and on "X разделить на Y" speaks the result
+  ("Результат 7"), and Enter on "Очистить" that the fields are empty, with no
+  key after it; a braille line shows the same words within the same time;
+- landing on a button speaks its description after its name (Orca 48 and
+  later leave out one too like the name);
 - landing on a field speaks its whole text, the headings' included, and says
-  "выделен" once, never "не выделен";
+  "выделен" once, never "не выделен"; the braille line shows its name and
+  whole text;
 - no utterance of our own names and descriptions holds a colon, semicolon,
   quote or bracket, which the synthesizer reads out as a word ("двоеточие");
   the message boxes' texts are the program's and are left out of that;
-- a failed press (X/Y by zero) speaks the warning box: its title and text.
+- a failed press (X/Y by zero) speaks the warning box, its title and text,
+  and brailles its title (Orca brailles an alert by its title and role);
+- without --announces (the program's Qt tells a result by a notification,
+  Qt before 6.8): Orca's list of notifications holds the three answers in
+  order, read back by Orca's keys for the latest and for the list, which the
+  test binds in Orca's settings as a user would (Orca leaves them unbound).
 
-    orca_test.py PROGRAM
+    orca_test.py PROGRAM [--announces]
+
+--announces: the program's Qt announces each result and each clear (Qt 6.8
+and later, CMake passes it); Orca presents an announcement without keeping it
+in its list of notifications.
 
 Every tool it needs is checked first; a missing one fails the test, naming
 the Debian package. Run it with Debian's /usr/bin/python3, which has pyatspi
-and speechd. ZORVANDIK_ORCA_VERBOSE=1 prints every utterance as it is heard;
-ZORVANDIK_ORCA_KEEP=1 keeps the scratch directory (Orca's debug log, the
-speech-dispatcher logs and the sound) and prints where it is.
+and speechd. ZORVANDIK_ORCA_VERBOSE=1 prints every utterance and braille line
+as it comes; ZORVANDIK_ORCA_KEEP=1 keeps the scratch directory (Orca's debug
+log, the speech-dispatcher logs and the sound) and prints where it is.
 """
 
 import importlib.util
+import json
 import os
 import re
 import shutil
@@ -59,6 +76,8 @@ LOCALE = "ru_RU.UTF-8"
 # The utterance, then the voice it is said in: on the same line up to Orca 48,
 # from Orca 51 a dict that runs on over the lines after it.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*)?$")
+# What a braille display shows, whether or not one is attached (BRLTTY runs or not).
+BRAILLED = re.compile(r"BRAILLE LINE:\s+'(.*)'$")
 
 # What the test needs, and the Debian package that brings each.
 PROGRAMS = {"Xvfb": "xvfb", "dbus-daemon": "dbus-daemon", "openbox": "openbox", "xdotool": "xdotool",
@@ -69,9 +88,17 @@ FILES = {"/usr/bin/orca": "orca",
 SPEECH_MODULE = "sd_espeak-ng"  # speech-dispatcher-espeak-ng, in speech-dispatcher's module folder
 MODULES = {"pyatspi": "python3-pyatspi", "speechd": "python3-speechd", "orca": "orca"}
 
+# Orca's keys for its list of notifications, which Orca 43 leaves unbound, as a
+# user binds them: Orca+N the latest, Orca+M the list (Down to each older one,
+# Escape to leave it). Orca 43's masks: the modifiers looked at (all but the
+# locks) and the Orca key's.
+NOTIFICATION_KEYS = {"repeatLastNotificationMessageHandler": "n", "enableNotificationMessageListModeHandler": "m"}
+DEFAULT_MODIFIER_MASK, ORCA_MODIFIER_MASK = 365, 256
+
 # The box texts: the program's own words, punctuation and all.
 BOX_TEXTS = ("Двоечник!!!На ноль делить нельзя!", "Вы покидаете меня?:-(")
 READ_OUT = set(':;"«»„“()[]{}')  # what espeak-ng reads out as words at Orca's usual punctuation level
+SPEECH, BRAILLE = "said", "brailled"
 SELECTED = re.compile(r"(?<!не )\bвыделен\w*", re.IGNORECASE)
 UNSELECTED = re.compile(r"\bне выделен\w*", re.IGNORECASE)
 
@@ -97,14 +124,13 @@ def locales():
         return []
 
 
-class SpeechLog:
-    """What Orca says, read from its debug log as it is written."""
+class OrcaLog:
+    """What Orca says and what it shows on the braille line, read from its debug log as it is written."""
 
     def __init__(self, path, orca):
         self.path = path
         self.watched = [("Orca", orca)]  # whose end fails any wait
-        self.spoken = []  # every utterance so far
-        self.times = []  # when each was read
+        self.lines = []  # (SPEECH or BRAILLE, the text, when it was read), every one so far
         self._offset = 0
         self._partial = b""
         self.verbose = bool(os.environ.get("ZORVANDIK_ORCA_VERBOSE"))
@@ -120,40 +146,47 @@ class SpeechLog:
         lines = (self._partial + data).split(b"\n")
         self._partial = lines.pop()
         for line in lines:
-            found = SPOKEN.search(line.decode(errors="replace").rstrip())
-            if found:
-                self.spoken.append(found.group(1).strip())
-                self.times.append(time.monotonic())
-                if self.verbose:
-                    print(f"orca_test: heard «{self.spoken[-1]}»")
+            line = line.decode(errors="replace").rstrip()
+            for kind, pattern in ((SPEECH, SPOKEN), (BRAILLE, BRAILLED)):
+                found = pattern.search(line)
+                if found:
+                    self.lines.append((kind, found.group(1).strip(), time.monotonic()))
+                    if self.verbose:
+                        print(f"orca_test: {kind} «{self.lines[-1][1]}»")
 
     def mark(self):
         self._read()
-        return len(self.spoken)
+        return len(self.lines)
 
-    def since(self, mark):
+    def since(self, mark, kind=SPEECH):
+        """The utterances (or the braille lines) since mark."""
         self._read()
-        return self.spoken[mark:]
+        return [text for line_kind, text, _ in self.lines[mark:] if line_kind == kind]
 
-    def wait_for(self, what, probe, mark, timeout=SPEECH_TIMEOUT):
-        """Waits until probe(the utterances since mark) is true; gives those utterances."""
+    def first_time(self, mark, kind, probe):
+        """When the first line of that kind since mark that probe([line]) takes was read."""
+        return next(when for line_kind, text, when in self.lines[mark:] if line_kind == kind and probe([text]))
+
+    def wait_for(self, what, probe, mark, timeout=SPEECH_TIMEOUT, kind=SPEECH):
+        """Waits until probe(the utterances, or the braille lines, since mark) is true; gives those."""
         def ended():
             return next((f"{name} ended (status {process.returncode}) while the test waited for {what}"
                          for name, process in self.watched if process.poll() is not None), None)
 
-        def heard():
-            return ended() or probe(self.since(mark))
+        def seen():
+            return ended() or probe(self.since(mark, kind))
 
         try:
-            wait_for(what, heard, timeout, interval=0.05)
+            wait_for(what, seen, timeout, interval=0.05)
         except Failure:
-            raise Failure(f"Orca did not say {what} within {timeout} s; it said {self.since(mark)}")
+            verb = "say" if kind == SPEECH else "braille"
+            raise Failure(f"Orca did not {verb} {what} within {timeout:.1f} s; it {kind} {self.since(mark, kind)}")
         if ended():
             raise Failure(ended())
-        return self.since(mark)
+        return self.since(mark, kind)
 
     def settle(self, quiet=QUIET, timeout=SPEECH_TIMEOUT):
-        """Waits until Orca has said nothing new for `quiet` seconds."""
+        """Waits until Orca has said and brailled nothing new for `quiet` seconds."""
         deadline = time.monotonic() + timeout
         count, since = self.mark(), time.monotonic()
         while time.monotonic() < deadline:
@@ -163,7 +196,7 @@ class SpeechLog:
                 count, since = now, time.monotonic()
             elif time.monotonic() - since >= quiet:
                 return
-        raise Failure(f"Orca kept talking for {timeout} s: {self.spoken[-10:]}")
+        raise Failure(f"Orca kept talking for {timeout} s: {self.since(0)[-10:]}")
 
 
 def contains(*parts):
@@ -172,7 +205,7 @@ def contains(*parts):
 
 
 def spoken_whole(text, heard):
-    """Whether an utterance holds the text as a whole word, nothing cut off or run on."""
+    """Whether an utterance (or a braille line) holds the text as a whole word, nothing cut off or run on."""
     pattern = re.compile(rf"(?<![\w,]){re.escape(text)}(?![\w,])")
     return any(pattern.search(line) for line in heard)
 
@@ -186,24 +219,38 @@ class Desktop:
         self.heard = []  # every utterance since the window came up, for the punctuation check
 
     def key(self, name, what, probe, quiet=QUIET):
-        """Presses a key and gives what Orca says of it, once it has said what probe looks for and then paused."""
+        """Presses a key and waits until Orca has said what probe looks for and then paused; gives the log's
+        mark from before the key."""
         mark = self.log.mark()
         subprocess.run(["xdotool", "key", name], env=self.env, check=True)
         self.log.wait_for(what, probe, mark)
         self.log.settle(quiet)
-        heard = self.log.since(mark)
-        self.heard += heard
-        return heard
+        self.heard += self.log.since(mark)
+        return mark
+
+    def brailled(self, what, words, mark, timeout=SPEECH_TIMEOUT):
+        """Checks that a braille line since mark holds each of words whole, as the speech has them."""
+        return self.log.wait_for(f"{what} ({' and '.join(f'«{w}»' for w in words)} on one line)",
+                                 lambda lines: any(all(spoken_whole(w, [line]) for w in words) for line in lines),
+                                 mark, timeout, BRAILLE)
 
     def move(self, key, name):
-        return self.key(key, f"«{name}» after {key}", contains(name), QUIET_MOVE)
+        """Moves onto a button; checks that Orca says something after its name, its description."""
+        mark = self.key(key, f"«{name}» after {key}", contains(name), QUIET_MOVE)
+        heard = self.log.since(mark)
+        named = next(i for i, line in enumerate(heard) if name in line)
+        if not heard[named + 1:]:
+            raise Failure(f"«{name}» was heard without its description after {key}: {heard}")
+        return mark
 
     def type(self, character):
         self.key(character, f"the echo of «{character}»", contains(character), QUIET_MOVE)
 
     def land(self, key, name, description, text):
-        """Moves onto a field; checks that its text is spoken whole, "выделен" once (for a filled field) and never "не выделен"."""
-        heard = self.key(key, f"the field «{name}» after {key}", contains(description))
+        """Moves onto a field; checks that its text is spoken whole, "выделен" once (for a filled field) and never
+        "не выделен", and that the braille line shows its name and whole text."""
+        mark = self.key(key, f"the field «{name}» after {key}", contains(description))
+        heard = self.log.since(mark)
         if text:
             if not spoken_whole(text, heard):
                 raise Failure(f"landing on «{name}», Orca did not say its whole text «{text}»: {heard}")
@@ -213,20 +260,25 @@ class Desktop:
         unselected = [line for line in heard if UNSELECTED.search(line)]
         if unselected:
             raise Failure(f"landing on «{name}», Orca said {unselected}: {heard}")
-        print(f"orca_test: {key} onto «{name}»: {heard}")
+        brailled = self.brailled(f"the field «{name}» after {key}", [f"{name} {text}" if text else name], mark)
+        print(f"orca_test: {key} onto «{name}»: {heard}; brailled {brailled}")
 
-    def press(self, button, result):
-        """Enter on the focused button; its answer (the result) is spoken whole, with no key after it."""
+    def press(self, button, words):
+        """Enter on the focused button; its answer (the result's words) is spoken whole and shown on the braille
+        line, each within PRESS_LIMIT of the key, with no key after it."""
         mark = self.log.mark()
         pressed = time.monotonic()
         subprocess.run(["xdotool", "key", "Return"], env=self.env, check=True)
-        heard = self.log.wait_for(f"the result «{result}» after Enter on «{button}»",
-                                  lambda heard: spoken_whole(result, heard), mark, PRESS_LIMIT)
-        line = next(i for i, text in enumerate(heard) if spoken_whole(result, [text]))
-        delay = self.log.times[mark + line] - pressed
+        said = f"«{words}» after Enter on «{button}»"
+        self.log.wait_for(said, lambda heard: spoken_whole(words, heard), mark, PRESS_LIMIT - (time.monotonic() - pressed))
+        self.brailled(said, [words], mark, PRESS_LIMIT - (time.monotonic() - pressed))
+        delays = [self.log.first_time(mark, kind, lambda lines: spoken_whole(words, lines)) - pressed
+                  for kind in (SPEECH, BRAILLE)]
         self.log.settle()
         self.heard += self.log.since(mark)
-        print(f"orca_test: Enter on «{button}»: {self.log.since(mark)}, the result {delay:.2f} s after the key")
+        print(f"orca_test: Enter on «{button}»: {self.log.since(mark)}, brailled {self.log.since(mark, BRAILLE)}; "
+              f"said {delays[0]:.2f} s and brailled {delays[1]:.2f} s after the key")
+        return mark
 
 
 X = ("Число X", "Первое число")
@@ -236,14 +288,33 @@ TRIGONOMETRY = ("Заголовок тригонометрических фун�
 CONVERSION = ("Заголовок перевода чисел", "Над кнопками Из восьмеричной")
 
 
-def run_checks(log, env):
+def read_notifications(desktop, words):
+    """Orca's list of notifications read back by its keys (NOTIFICATION_KEYS): the latest alone, then the list from
+    the latest down to the earliest; each holds the words of the notifications, latest first."""
+    latest = words[-1]
+    mark = desktop.key("KP_Insert+n", f"the latest notification «{latest}» after Orca+N",
+                       lambda heard: spoken_whole(latest, heard))
+    desktop.brailled(f"the latest notification «{latest}» after Orca+N", [latest], mark)
+    for key, said in zip(["KP_Insert+m"] + ["Down"] * (len(words) - 1), reversed(words)):
+        mark = desktop.key(key, f"the notification «{said}» after {key} in Orca's list",
+                           lambda heard: spoken_whole(said, heard))
+        desktop.brailled(f"the notification «{said}» after {key} in Orca's list", [said], mark)
+    desktop.key("Escape", "the end of Orca's list after Escape", lambda heard: heard)
+    print(f"orca_test: Orca's list of notifications read back, latest first: {list(reversed(words))}")
+
+
+def run_checks(log, env, notified):
     desktop = Desktop(log, env)
     log.wait_for(f"the window «{TITLE}» and its focused button «До свидания!»", contains(TITLE, "До свидания!"), 0,
                  START_TIMEOUT)
     log.settle()
     desktop.heard += log.since(0)
+    for words in (TITLE, "До свидания!"):
+        desktop.brailled("the window as it comes up", [words], 0)
     # Orca+KP_Enter, the title in Orca's desktop layout (Orca's key is Insert).
-    desktop.key("KP_Insert+KP_Enter", f"the title «{TITLE}» after Orca+KP_Enter", lambda heard: spoken_whole(TITLE, heard))
+    mark = desktop.key("KP_Insert+KP_Enter", f"the title «{TITLE}» after Orca+KP_Enter",
+                       lambda heard: spoken_whole(TITLE, heard))
+    desktop.brailled("the title after Orca+KP_Enter", [TITLE], mark)
 
     # X = 4, Y = 3, then Enter on "X плюс Y" and on "X разделить на Y".
     desktop.land("Tab", *X, "")
@@ -252,11 +323,11 @@ def run_checks(log, env):
     desktop.type("3")
     desktop.land("Tab", *RESULT, "")
     desktop.move("Tab", "X плюс Y")
-    desktop.press("X плюс Y", "7")
+    desktop.press("X плюс Y", f"{RESULT[0]} 7")
     for button in ("Квадратный корень", "X минус Y", "X разделить на Y"):
         desktop.move("Tab", button)
     quotient = "1,33333333333333"  # the decimal comma of the Russian desktop
-    desktop.press("X разделить на Y", quotient)
+    desktop.press("X разделить на Y", f"{RESULT[0]} {quotient}")
 
     # Back onto the filled fields: each spoken whole, with one "выделен".
     for button in ("X минус Y", "Квадратный корень", "X плюс Y"):
@@ -276,7 +347,9 @@ def run_checks(log, env):
     log.wait_for("the warning box «Грубая ошибка» with its text", contains("Грубая ошибка", BOX_TEXTS[0]), mark)
     log.settle()
     desktop.heard += log.since(mark)
-    print(f"orca_test: Enter on «X разделить на Y» by zero: {log.since(mark)}")
+    # Orca brailles an alert by its title and role, and then the focused button.
+    desktop.brailled("the warning box", ["Грубая ошибка"], mark)
+    print(f"orca_test: Enter on «X разделить на Y» by zero: {log.since(mark)}, brailled {log.since(mark, BRAILLE)}")
     desktop.move("Return", "X разделить на Y")  # OK closes the box; the focus is back on the button
 
     # "Очистить" answered, then the headings, reached by Tab.
@@ -288,6 +361,8 @@ def run_checks(log, env):
                    "Из десятичной в восьмеричную", "Из десятичной в шестнадцатеричную"):
         desktop.move("Tab", button)
     desktop.land("Tab", *CONVERSION, "перевод чисел")
+    if notified:
+        read_notifications(desktop, [f"{RESULT[0]} 7", f"{RESULT[0]} {quotient}", CLEARED])
 
     # The window is heard by its title, never by the application's Latin name.
     latin = [line for line in desktop.heard if APPLICATION in line.lower()]
@@ -298,6 +373,19 @@ def run_checks(log, env):
     punctuated = [line for line in ours if READ_OUT & set(line)]
     if punctuated:
         raise Failure(f"Orca read out punctuation in {punctuated}")
+
+
+def write_orca_settings(env):
+    """Orca's settings under the scratch HOME, as Orca writes them at its first start but for NOTIFICATION_KEYS.
+    The settings file of Orca 43 (its JSON backend)."""
+    folder = os.path.join(env["XDG_DATA_HOME"], "orca")
+    os.makedirs(folder)
+    bindings = {handler: [[key, str(DEFAULT_MODIFIER_MASK), str(ORCA_MODIFIER_MASK), "1"]]
+                for handler, key in NOTIFICATION_KEYS.items()}
+    settings = {"general": {}, "pronunciations": {}, "keybindings": {},
+                "profiles": {"default": {"profile": ["Default", "default"], "keybindings": bindings}}}
+    with open(os.path.join(folder, "user-settings.conf"), "w") as out:
+        json.dump(settings, out, indent=4)
 
 
 def write_speech_settings(home, work):
@@ -367,10 +455,11 @@ def scratch_environment(work):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["--announces"]):
         print(__doc__, file=sys.stderr)
         return 2
     program_path = os.path.abspath(sys.argv[1])
+    notified = sys.argv[2:] != ["--announces"]
     work = tempfile.mkdtemp(prefix="zorvandik-orca-")
     os.chmod(work, 0o700)
     keep = bool(os.environ.get("ZORVANDIK_ORCA_KEEP"))
@@ -382,6 +471,8 @@ def main():
             raise Failure(f"not installed: {', '.join(missing)} (scripts/setup installs them)")
         # Everything, the buses included, runs with the scratch HOME.
         os.environ.update(scratch_environment(work))
+        if notified:
+            write_orca_settings(os.environ)
         with Session(x_server=True) as session:
             env = session.env
             start_window_manager(session, env)
@@ -389,7 +480,7 @@ def main():
             debug_log = os.path.join(work, "orca-debug.out")
             orca = session.start("Orca", ["/usr/bin/python3", LAUNCHER, "--debug-file", debug_log], env,
                                  stdout=output, stderr=subprocess.STDOUT)
-            log = SpeechLog(debug_log, orca)
+            log = OrcaLog(debug_log, orca)
             log.wait_for("that it is on", lambda heard: heard, 0, START_TIMEOUT)
             # Orca runs under the launcher's name, which no other Orca looks for.
             with open(f"/proc/{orca.pid}/comm") as comm:
@@ -399,7 +490,7 @@ def main():
             program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
             program = session.start("the program", [program_path], program_env, stdout=output, stderr=subprocess.STDOUT)
             log.watched.append(("the program", program))
-            run_checks(log, env)
+            run_checks(log, env, notified)
             if not os.path.getsize(sound):
                 raise Failure("speech-dispatcher made no sound: nothing was spoken")
 

@@ -18,11 +18,14 @@
 
 #include "core/command_table.h"
 #include "core/fields.h"
-#include "window/accessibility/result_announcement.h"
 #include "window/control_table.h"
 #include "window/form1.h"
 #include "window/picture/picture_box.h"
 #include "window/qt_text.h"
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "window/debian12/result_notice.h"
+#endif
 
 namespace window {
 namespace {
@@ -89,7 +92,8 @@ QString headingDescription(const Heading& heading) {
 }
 
 // Qt gives a widget without a class of its own the role of a filler; the
-// three that stand for something else get theirs here, chosen by their type
+// three that stand for something else (the result's notice on Qt before 6.8
+// alone) get theirs here, chosen by their type
 // (each has a meta-object of its own, so Qt asks under its class name before
 // any of Qt's own). The text boxes choose their interface themselves
 // (text_box/accessible_text_box.h). The application keeps Qt's interface and
@@ -97,7 +101,9 @@ QString headingDescription(const Heading& heading) {
 QAccessibleInterface* roleOf(const QString&, QObject* object) {
     if (auto* form = qobject_cast<Form1*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
     if (auto* picture = qobject_cast<PictureBox*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (auto* notice = qobject_cast<ResultNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
+#endif
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 // What assistive technology learns of the window: a name and a description
 // for every control, the window as a frame, the picture as an image, the
-// result's notice as a notification. The text boxes' own interface is
+// result's notice (Qt before 6.8) as a notification. The text boxes' own interface is
 // text_box/accessible_text_box.h; the word that a new result has come is
 // result_announcement.h.
 #pragma once

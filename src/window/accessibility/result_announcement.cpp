@@ -1,27 +1,16 @@
 // Saying a new result to assistive technology: an announcement from Qt 6.8 on,
-// a notification before.
+// a notification before (debian12/result_notice.h).
 #include "window/accessibility/result_announcement.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QtGlobal>
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "window/debian12/result_notice.h"
+#endif
+
 namespace window {
-
-ResultNotice::ResultNotice(QLineEdit& result) : QWidget(&result) {
-    setGeometry(0, 0, 0, 0);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
-}
-
-void ResultNotice::tell(const QString& words) {
-    // A notification is presented when it comes into view: out of it first.
-    hide();
-    setAccessibleName(words);
-    show();
-}
-
 namespace {
 
 // Said once by a screen reader, whatever has the focus: an announcement where
@@ -32,9 +21,7 @@ void announce(QLineEdit& result, const QString& words) {
     QAccessibleAnnouncementEvent event(&result, words);
     QAccessible::updateAccessibility(&event);
 #else
-    auto* notice = result.findChild<ResultNotice*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!notice) notice = new ResultNotice(result);
-    notice->tell(words);
+    ResultNotice::tell(result, words);
 #endif
 }
 
