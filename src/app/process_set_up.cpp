@@ -16,10 +16,11 @@ namespace app {
 namespace {
 
 // Fontconfig keeps the configuration it reads for the process, which Qt's
-// font database takes from then on. Fontconfig and the XML parser it reads
-// with call getenv as they go, while the main thread makes the application:
-// Qt's X11 platform and GTK (for Qt's GTK theme) take the startup notice's
-// DESKTOP_STARTUP_ID out of the environment, Qt Test adds QT_QTESTLIB_RUNNING.
+// font database takes from then on. Read on a thread, fontconfig and the XML
+// parser it reads with call getenv there while the main thread makes the
+// application and writes the environment: Qt's X11 platform and GTK (for Qt's
+// GTK theme) take the startup notice's DESKTOP_STARTUP_ID out, Qt Test adds
+// QT_QTESTLIB_RUNNING. Hence the C library's say (getenv_beside_setenv.h).
 std::future<void> fontConfiguration;
 
 }  // namespace
