@@ -9,8 +9,8 @@
 
 #include "app/command_line.h"
 #include "app/platform_start.h"
+#include "app/process_set_up.h"
 #include "window/form1.h"
-#include "window/process_set_up.h"
 #include "window/qt_text.h"
 #ifdef ZORVANDIK_X11_WATCH
 #include "app/x11_window_watch.h"
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    window::setUpProcess();
+    app::setUpProcess();
     // Until the window is made: Qt can still give up then (a platform with no
     // screen, a plug-in that stops the program as the window is created).
     std::optional<app::PlatformStartGuard> guard(std::in_place, argc, argv);
@@ -59,6 +59,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(ZORVANDIK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("zorvandik"));
 
+    app::awaitFontConfiguration();  // before the window's first font
     window::Form1 form;
     form.show();
     guard.reset();

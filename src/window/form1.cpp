@@ -31,7 +31,6 @@
 #include "window/message_boxes.h"
 #include "window/picture/picture_box.h"
 #include "window/picture/picture_render.h"
-#include "window/process_set_up.h"
 #include "window/qt_text.h"
 #include "window/text_box/readable_text.h"
 #include "window/text_box/text_box.h"
@@ -148,7 +147,6 @@ void loadTextBoxFaces(const QWidget& form) {
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberFormat()) {
-    awaitFontConfiguration();
     setWindowTitle(toQString(core::kApplicationTitle));
     // What a task bar or a minimised window shows (X11's icon name), else empty.
     setWindowIconText(toQString(core::kApplicationTitle));

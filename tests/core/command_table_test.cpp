@@ -19,11 +19,11 @@ using testing_support::commandsOfKind;
 using testing_support::StandInForm;
 using testing_support::utf8;
 
-TEST(CommandTable, EachCommandIsFoundByItsIdAndItsCaptionAlone) {
+// (That each row is found by its id, command_table.cpp checks as it is built.)
+TEST(CommandTable, EachCommandIsFoundByItsCaptionAlone) {
     std::set<core::Command> commands;
     for (const core::CommandRow& row : core::CommandTable) {
         SCOPED_TRACE(utf8(row.caption));
-        EXPECT_EQ(&core::commandRow(row.id), &row);
         EXPECT_EQ(&commandCaptioned(row.caption), &row);
         commands.insert(row.run);
     }

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "window/process_set_up.h"
+#include "app/process_set_up.h"
 
 namespace testing_support {
 namespace {
@@ -27,7 +27,11 @@ void noteAccessibilityWarning(QtMsgType type, const QMessageLogContext& context,
 
 void setUpProcessForWindow() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    window::setUpProcess();
+    app::setUpProcess();
+    // The window is made right after the application: its fonts then find the
+    // configuration read. (Reading it beside the application's making has a
+    // test of its own, tests/app/process_set_up_test.cpp.)
+    app::awaitFontConfiguration();
 }
 
 QPushButton* buttonCaptioned(const QWidget& window, const QString& caption) {

@@ -31,8 +31,9 @@ inline constexpr int kStillRunning = 77;
 inline constexpr int kTimedOut = 78;
 
 // Before the QApplication is made: what the program sets up then
-// (window::setUpProcess), and Qt's offscreen platform unless the caller set
-// QT_QPA_PLATFORM (xcb, to watch a run).
+// (app::setUpProcess, the font configuration read by the time it returns),
+// and Qt's offscreen platform unless the caller set QT_QPA_PLATFORM (xcb, to
+// watch a run).
 void setUpProcessForWindow();
 
 // The main of a Qt Test program that drives the window: offscreen unless chosen.

@@ -15,19 +15,19 @@ PictureBox::PictureBox(const QString& resource, QWidget* parent) : QWidget(paren
     setFocusPolicy(Qt::NoFocus);
 }
 
-PictureBox::~PictureBox() { rendering_.wait(); }
+PictureBox::~PictureBox() = default;
 
 void PictureBox::renderInBackground() {
-    rendering_ = BackgroundWork([this, size = size(), ratio = devicePixelRatioF()] {
-        QSvgRenderer renderer(resource_);
-        cache_ = renderPicture(renderer, size, ratio);
+    rendering_ = std::async(std::launch::async, [resource = resource_, size = size(), ratio = devicePixelRatioF()] {
+        QSvgRenderer renderer(resource);
+        return renderPicture(renderer, size, ratio);
     });
 }
 
 const QImage& PictureBox::imageForCurrentSize() {
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * ratio).toSize();
-    rendering_.wait();
+    if (rendering_.valid()) cache_ = rendering_.get();
     if (cache_.size() == device && cache_.devicePixelRatio() == ratio) return cache_;
     if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(resource_);
     cache_ = renderPicture(*renderer_, size(), ratio);

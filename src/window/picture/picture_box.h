@@ -2,13 +2,12 @@
 // rectangle with a scale of its own for each axis.
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
-
-#include "window/background_work.h"
 
 class QSvgRenderer;
 
@@ -25,7 +24,7 @@ public:
     // renderInBackground) rather than as the box is made, so that the window
     // is up before it is parsed.
     PictureBox(const QString& resource, QWidget* parent);
-    ~PictureBox() override;
+    ~PictureBox() override;  // once the rendering on another thread, if any, is done
 
     // Starts rendering the drawing at the box's size and pixel ratio on
     // another thread, for the first paint to take (waiting for it if need be)
@@ -41,7 +40,7 @@ private:
     QString resource_;
     std::unique_ptr<QSvgRenderer> renderer_;  // loaded at the first paint
     QImage cache_;                            // the drawing at the last painted size and pixel ratio
-    BackgroundWork rendering_;                // into cache_, for the first paint
+    std::future<QImage> rendering_;           // for the first paint, into cache_
 };
 
 }  // namespace window

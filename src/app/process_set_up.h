@@ -3,7 +3,7 @@
 // the window's objects, and the system's font configuration read early.
 #pragma once
 
-namespace window {
+namespace app {
 
 // Once, before the QApplication is made (the program's main and the tests'
 // fixture both call it): Qt's threads may read the environment from then on,
@@ -11,10 +11,12 @@ namespace window {
 void setUpProcess();
 
 // Reading the system's font configuration and its caches is a third to a half
-// of a minimal Qt window's start (bench/README.md); setUpProcess begins it on a
-// thread of its own, beside the making of the application, and this waits
-// until it is done. Before the window's first font (Form1): Qt's font
-// database would otherwise read it a second time.
+// of a minimal Qt window's start (bench/README.md). Where the C library lets a
+// thread read the environment while another writes it, setUpProcess begins
+// that reading on a thread of its own, beside the making of the application,
+// and this waits until it is done; elsewhere setUpProcess has read it already.
+// Before the window is made: Qt's font database would otherwise read it a
+// second time.
 void awaitFontConfiguration();
 
-}  // namespace window
+}  // namespace app
