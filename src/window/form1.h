@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include <QWidget>
@@ -13,6 +14,8 @@ class QLineEdit;
 
 namespace window {
 
+class PreparedCaptions;
+
 // Q_OBJECT gives the window a meta-object of its own, by which its accessible
 // role is chosen (accessibility/accessibility.cpp).
 class Form1 final : public QWidget, public core::FormSurface {
@@ -20,6 +23,7 @@ class Form1 final : public QWidget, public core::FormSurface {
 
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
 
     std::u16string readText(core::Field field) override;
     void replaceText(core::Field field, std::u16string_view text) override;
@@ -45,6 +49,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -57,6 +62,7 @@ private:
 
     std::array<QLineEdit*, core::kAllFields.size()> fields_{};
     runtime::NumberFormat numberFormat_;
+    std::unique_ptr<PreparedCaptions> captions_;  // until the window is first shown
     int commandsRunning_ = 0;           // more than one while a box's own event loop runs a click
     std::optional<int> endStatus_;      // set once the program is to end
     bool ended_ = false;                // the event loop was told to end

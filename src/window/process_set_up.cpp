@@ -8,7 +8,7 @@
 
 #include "window/accessibility/accessibility.h"
 #include "window/background_work.h"
-#include "window/control_table.h"
+#include "window/drawn_text/caption_family.h"
 #include "window/environment_writes.h"
 
 namespace window {
