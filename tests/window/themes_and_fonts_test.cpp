@@ -280,7 +280,6 @@ void ThemesAndFontsTest::captionsFitInDejaVuAlone() {
     for (const char* absent : {"Mistral", "Z003"}) {
         if (families.contains(QLatin1String(absent))) QSKIP("needs a font set of DejaVu alone (tests/support/fonts/dejavu-only.conf.in)");
     }
-    form_->grab();  // buttons fit their captions when first painted
     int smaller = 0;
     for (const ExpectedControl& expected : kExpected) {
         if (expected.points == 0) continue;

@@ -81,7 +81,7 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     // light; drawn once into an image that later paints put down, as the
     // outlines of a bold caption take two fills.
     if (captionImage_.isNull() || captionImage_.devicePixelRatio() != devicePixelRatioF())
-        captionImage_ = textImage(drawnFont(font()), caption_, captionColour_, devicePixelRatioF(), captionTopLeft_);
+        captionImage_ = textImage(drawnFont(font(), FaceAsked::RegularUnhinted), caption_, captionColour_, devicePixelRatioF(), captionTopLeft_);
     painter.drawImage(centredOrigin(line_, caption).toPoint() + captionTopLeft_, captionImage_);
 
     if (!hasFocus()) return;

@@ -33,12 +33,12 @@ QFont controlFont(const ControlRow& row, const QWidget& window) {
 
 PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& caption, const QSize& room,
                                qreal pixelRatio) {
-    // As fitText fits a widget's own font.
-    const QFont fitted = ownFont && !caption.isEmpty() ? fittingFont(font, caption, room) : font;
-    const DrawnFont drawn = drawnFont(fitted);
+    // Where the font is the button's own, as fitText fits a text box's.
+    const QFont fitted = ownFont && !caption.isEmpty() ? fittingFont(font, caption, room, FittedFor::Button) : font;
+    const DrawnFont drawn = drawnFont(fitted, FaceAsked::RegularUnhinted);
     PreparedCaption prepared;
     prepared.points = fitted.pointSizeF();
-    prepared.shift = captionShift(fitted, caption, room);
+    prepared.shift = captionShift(drawn, caption, room);
     prepared.line = textLine(drawn, caption);
     prepared.image = textImage(drawn, caption, toQColor(kCaptionColor), pixelRatio, prepared.imageTopLeft);
     return prepared;
@@ -73,7 +73,7 @@ PreparedCaptions::PreparedCaptions(const QWidget& window) {
             if (isButton(kControls[job.row])) {
                 prepared.push_back(prepareCaption(job.font, kControls[job.row].font.has_value(), job.caption, job.room, pixelRatio));
             } else {
-                prepared.push_back({fittingFont(job.font, job.caption, job.room).pointSizeF(), {}, {}, {}, {}});
+                prepared.push_back({fittingFont(job.font, job.caption, job.room, FittedFor::TextBox).pointSizeF(), {}, {}, {}, {}});
             }
         }
         return prepared;
