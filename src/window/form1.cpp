@@ -140,6 +140,16 @@ void Form1::buildControls() {
     tabOrder.front().second->setFocus();  // the first of the tab order has the focus at start
 }
 
+void Form1::showEvent(QShowEvent* event) {
+    // Before the window is mapped and first painted: each control's font at
+    // its fitted size, the buttons' captions drawn.
+    if (captions_) {
+        captions_->giveTo(*this);
+        captions_.reset();
+    }
+    QWidget::showEvent(event);
+}
+
 std::u16string Form1::readText(core::Field field) {
     return fields_[static_cast<std::size_t>(field)]->text().toStdU16String();
 }
@@ -191,16 +201,6 @@ void Form1::endOnceIdle(int status) {
     // window system destroyed is left alone: Qt's requests on it would fail.
     if (*endStatus_ == 0 && isVisible()) hide();
     QCoreApplication::exit(*endStatus_);
-}
-
-void Form1::showEvent(QShowEvent* event) {
-    // Before the window is mapped and first painted: each control's font at
-    // its fitted size, the buttons' captions drawn.
-    if (captions_) {
-        captions_->giveTo(*this);
-        captions_.reset();
-    }
-    QWidget::showEvent(event);
 }
 
 void Form1::hideEvent(QHideEvent* event) {

@@ -49,9 +49,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -61,8 +61,8 @@ private:
     void runCommand(const core::CommandRow& row);
 
     std::array<QLineEdit*, core::kAllFields.size()> fields_{};
-    runtime::NumberFormat numberFormat_;
     std::unique_ptr<PreparedCaptions> captions_;  // until the window is first shown
+    runtime::NumberFormat numberFormat_;
     int commandsRunning_ = 0;           // more than one while a box's own event loop runs a click
     std::optional<int> endStatus_;      // set once the program is to end
     bool ended_ = false;                // the event loop was told to end

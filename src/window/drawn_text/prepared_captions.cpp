@@ -61,6 +61,8 @@ PreparedCaptions::PreparedCaptions(const QWidget& window) {
     };
     jobs_ = makeJobs();
 
+    // The text boxes' faces: the window's font, and the headings' as they
+    // lay their texts out.
     (void)QFontMetricsF(window.font()).height();
     for (const Job& job : jobs_) {
         if (!isButton(kControls[job.row])) (void)QFontMetricsF(job.font).horizontalAdvance(job.caption);
