@@ -10,7 +10,7 @@
 
 #include "app/debian12/getenv_beside_setenv.h"
 #include "window/accessibility/accessibility.h"
-#include "window/control_table.h"
+#include "window/drawn_text/caption_family.h"
 
 namespace app {
 namespace {

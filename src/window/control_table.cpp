@@ -2,9 +2,7 @@
 // their units.
 #include "window/control_table.h"
 
-#include <QFontDatabase>
-
-#include "window/qt_text.h"
+#include "window/drawn_text/caption_family.h"
 
 namespace window {
 namespace {
@@ -126,27 +124,6 @@ QRect pixelRect(const ControlRow& row) {
 
 QColor toQColor(BgrColor color) {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
-QString captionFamily() {
-    static const QString family = [] {
-        const QString listed = toQString(kCaptionFamily);
-        if (QFontDatabase::hasFamily(listed)) return listed;
-        for (const QString& standIn : QFont::substitutes(listed)) {
-            if (QFontDatabase::hasFamily(standIn)) return standIn;
-        }
-        return listed;
-    }();
-    return family;
-}
-
-// Mistral is not on Linux. Z003 is a handwriting face with Cyrillic in which
-// every caption fits its button at the listed sizes. Without it the system's
-// font draws, the captions stepping down in size until they fit
-// (drawn_text/text_fitting.cpp): a plain face that reads, rather than a second
-// handwriting one whose letters blur at the smaller sizes.
-void registerCaptionFontStandIns() {
-    QFont::insertSubstitutions(toQString(kCaptionFamily), {QStringLiteral("Z003")});
 }
 
 QFont toQFont(const ControlFont& font) {

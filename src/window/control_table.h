@@ -42,10 +42,6 @@ struct ControlRow {
     std::optional<int> tabIndex;        // none: takes no focus
 };
 
-// Every font the window sets asks for this family; its stand-in is registered
-// in process_set_up.cpp.
-inline constexpr std::string_view kCaptionFamily = "Mistral";
-
 inline constexpr int kTwipsPerPixel = 15;  // at 96 dots per inch
 
 // The window itself.
@@ -64,18 +60,8 @@ extern const std::array<ControlRow, 23> kControls;
 QRect pixelRect(const ControlRow& row);
 QSize pixelSize(int widthTwips, int heightTwips);
 QColor toQColor(BgrColor color);
-// The row's font in the family the captions are drawn in (captionFamily).
+// The row's font in the family the captions are drawn in
+// (drawn_text/caption_family.h).
 QFont toQFont(const ControlFont& font);
-
-// kCaptionFamily where the system has it, else the first of its stand-ins that
-// the system has, else kCaptionFamily, for the system to replace; looked up
-// once, once the application is made. Asked for by name, a missing family
-// costs each font of it a search through every face on the system for the
-// family's fallbacks (Qt asks fontconfig to sort them all, once for each
-// script), and the stand-in that is found then another one for its own.
-QString captionFamily();
-// Z003 as kCaptionFamily's stand-in, for captionFamily and Qt's own
-// replacement; once, before the application is made (process_set_up.h).
-void registerCaptionFontStandIns();
 
 }  // namespace window

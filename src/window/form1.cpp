@@ -10,14 +10,12 @@
 #include <vector>
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QHideEvent>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 #include <QSvgRenderer>
 
 #include "runtime/run_time_error.h"
@@ -27,7 +25,6 @@
 #include "window/drawn_text/prepared_captions.h"
 #include "window/control_table.h"
 #include "window/desktop_number_format.h"
-#include "window/drawn_text/text_fitting.h"
 #include "window/message_boxes.h"
 #include "window/picture/picture_box.h"
 #include "window/picture/picture_render.h"
@@ -70,80 +67,6 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
     return edit;
 }
 
-// Each button's caption, and each heading's fitting, prepared on a thread of
-// its own from the rows alone while the window makes its text boxes and is
-// shown: the captions' fonts, their fitting, outlines and images are most of
-// what the first frame costs. Each control takes its own at its first paint
-// (which waits for it if need be); one whose font or room turns out other than
-// the row's (a theme's font for buttons) works it out itself.
-// A text box with a font of its own and a text: a heading, which is fitted to its room.
-bool isHeading(const ControlRow& row) { return row.kind == ControlKind::TextBox && row.font && !row.text.empty(); }
-
-struct PreparedFor {
-    QFont font;
-    QSize room;
-    std::size_t job = 0;
-};
-
-std::shared_ptr<PreparedCaptions> prepareCaptionsInBackground(const QWidget& form, std::vector<PreparedFor>& preparedFor) {
-    std::vector<PreparedCaptions::Job> work;
-    preparedFor.assign(kControls.size(), PreparedFor());
-    const int frame = form.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, nullptr);
-    for (std::size_t i = 0; i < kControls.size(); ++i) {
-        const ControlRow& row = kControls[i];
-        const bool button = row.kind == ControlKind::Button;
-        if (!button && !isHeading(row)) continue;
-        // The font the control will have: the row's over the window's, at the
-        // window's resolution. Made twice, so that the job's is its own.
-        auto rowFont = [&] { return QFont(row.font ? toQFont(*row.font).resolve(form.font()) : form.font(), &form); };
-        const QSize size = pixelRect(row).size();
-        const QSize room = button ? GraphicalButton::textRoom(size) : TextBox::textRoom(size, frame);
-        preparedFor[i] = {rowFont(), room, work.size()};
-        const QString text = button ? toQString(core::commandRow(std::get<core::CommandId>(row.subject)).caption) : toQString(row.text);
-        work.push_back({rowFont(), row.font.has_value(), text, room, button});
-    }
-    return std::make_shared<PreparedCaptions>(std::move(work), form.devicePixelRatioF());
-}
-
-// Fits a text box at its first paint, before it paints, with the size
-// prepared for it where its font and room are the ones it was prepared for.
-class FitAtFirstPaint final : public QObject {
-public:
-    FitAtFirstPaint(TextBox& box, PreparedFor preparedFor, std::shared_ptr<PreparedCaptions> captions)
-        : QObject(&box), box_(box), preparedFor_(std::move(preparedFor)), captions_(std::move(captions)) {
-        box.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Paint || !captions_) return false;
-        box_.removeEventFilter(this);
-        const std::shared_ptr<PreparedCaptions> captions = std::exchange(captions_, nullptr);
-        if (box_.font() == preparedFor_.font && box_.textRoom() == preparedFor_.room) {
-            setFittedSize(box_, captions->take(preparedFor_.job).points);
-        } else {
-            fitText(&box_, box_.text(), box_.textRoom());
-        }
-        return false;
-    }
-
-private:
-    TextBox& box_;
-    PreparedFor preparedFor_;
-    std::shared_ptr<PreparedCaptions> captions_;
-};
-
-// The faces that the text boxes are laid out and emboldened in, loaded on
-// this thread before the captions' thread starts loading its own: a thread
-// holds Qt's font database while it loads a face, and the text boxes are made
-// while the captions are prepared.
-void loadTextBoxFaces(const QWidget& form) {
-    (void)QFontMetricsF(form.font()).height();
-    for (const ControlRow& row : kControls) {
-        if (!isHeading(row)) continue;
-        (void)QFontMetricsF(QFont(toQFont(*row.font).resolve(form.font()), &form)).horizontalAdvance(toQString(row.text));
-    }
-}
-
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberFormat()) {
@@ -160,10 +83,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberForm
     buildControls();
 }
 
+Form1::~Form1() = default;
+
 void Form1::buildControls() {
-    std::vector<PreparedFor> preparedFor;
-    loadTextBoxFaces(*this);
-    const std::shared_ptr<PreparedCaptions> captions = prepareCaptionsInBackground(*this, preparedFor);
+    // Begun before the controls are made, given to them as the window is shown.
+    captions_ = std::make_unique<PreparedCaptions>(*this);
     std::array<QWidget*, kControls.size()> widgets{};
     std::vector<std::pair<int, QWidget*>> tabOrder;
 
@@ -174,7 +98,6 @@ void Form1::buildControls() {
             case ControlKind::Button: {
                 const core::CommandRow& command = core::commandRow(std::get<core::CommandId>(row.subject));
                 GraphicalButton* button = makeButton(row, command, this);
-                button->takeCaptionFrom(preparedFor[i].font, captions, preparedFor[i].job);
                 QObject::connect(button, &QPushButton::clicked, this, [this, &command] { runCommand(command); });
                 widget = button;
                 break;
@@ -196,8 +119,6 @@ void Form1::buildControls() {
         widget->setObjectName(toQString(row.name));
         widget->setGeometry(pixelRect(row));
         if (auto* picture = qobject_cast<PictureBox*>(widget)) picture->renderInBackground();
-        // The headings fitted at their first paint (the buttons fit themselves).
-        if (auto* box = qobject_cast<TextBox*>(widget); box && preparedFor[i].room.isValid()) new FitAtFirstPaint(*box, preparedFor[i], captions);
         if (row.tabIndex) tabOrder.emplace_back(*row.tabIndex, widget);
         widgets[i] = widget;
     }
@@ -210,6 +131,16 @@ void Form1::buildControls() {
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     tabOrder.front().second->setFocus();  // the first of the tab order has the focus at start
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    // Before the window is mapped and first painted: each control's font at
+    // its fitted size, the buttons' captions drawn.
+    if (captions_) {
+        captions_->giveTo(*this);
+        captions_.reset();
+    }
+    QWidget::showEvent(event);
 }
 
 std::u16string Form1::readText(core::Field field) {

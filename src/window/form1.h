@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include <QWidget>
@@ -14,6 +15,8 @@ class QLineEdit;
 
 namespace window {
 
+class PreparedCaptions;
+
 // Q_OBJECT gives the window a meta-object of its own, by which its accessible
 // role is chosen (accessibility/accessibility.cpp).
 class Form1 final : public QWidget, public core::FormSurface {
@@ -21,6 +24,7 @@ class Form1 final : public QWidget, public core::FormSurface {
 
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
 
     std::u16string readText(core::Field field) override;
     void replaceText(core::Field field, std::u16string_view text) override;
@@ -39,6 +43,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -48,6 +53,7 @@ private:
     void runCommand(const core::CommandRow& row);
 
     std::array<QLineEdit*, core::kAllFields.size()> fields_{};
+    std::unique_ptr<PreparedCaptions> captions_;  // until the window is first shown
     runtime::NumberFormat numberFormat_;
     ProgramEnd end_{*this};
 };

@@ -130,6 +130,19 @@ QPalette lightTextOnLightFields() {  // a dark theme half applied: its text colo
 }
 
 
+// Counts the paint events that reach any widget.
+class CountPaints final : public QObject {
+public:
+    explicit CountPaints(int& paints) : paints_(paints) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints_ += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    int& paints_;
+};
+
 }  // namespace
 
 class ThemesAndFontsTest : public testing_support::WindowTestCase {
@@ -301,7 +314,6 @@ void ThemesAndFontsTest::captionsFitInDejaVuAlone() {
     for (const char* absent : {"Mistral", "Z003"}) {
         if (families.contains(QLatin1String(absent))) QSKIP("needs a font set of DejaVu alone (tests/support/fonts/dejavu-only.conf.in)");
     }
-    form_->grab();  // buttons fit their captions when first painted
     int smaller = 0;
     for (const ExpectedControl& expected : kExpected) {
         if (expected.points == 0) continue;
@@ -316,6 +328,22 @@ void ThemesAndFontsTest::captionsFitInDejaVuAlone() {
         QVERIFY2(misfit.isEmpty(), qPrintable(context + misfit));
     }
     QVERIFY(smaller > 0);  // DejaVu is wider than the stand-in: something had to step down
+
+    // Fitted as the window is shown, before any control paints: a window
+    // just shown has the sizes of the one that has been painted.
+    int paints = 0;
+    CountPaints counter(paints);
+    QApplication::instance()->installEventFilter(&counter);
+    window::Form1 shown;
+    shown.show();
+    QApplication::instance()->removeEventFilter(&counter);
+    QCOMPARE(paints, 0);
+    for (const ExpectedControl& expected : kExpected) {
+        if (expected.points == 0) continue;
+        const QWidget* fitted = testing_support::findControl(shown, QString::fromUtf8(expected.name));
+        QVERIFY(fitted);
+        QCOMPARE(fitted->font().pointSizeF(), control(expected.name)->font().pointSizeF());
+    }
 }
 
 // The ratio that the theme test measures with, against known values of the

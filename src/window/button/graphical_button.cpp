@@ -2,7 +2,6 @@
 #include "window/button/graphical_button.h"
 
 #include <initializer_list>
-#include <utility>
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -27,10 +26,13 @@ GraphicalButton::GraphicalButton(const QString& caption, const QColor& face, QWi
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted here
 }
 
-void GraphicalButton::takeCaptionFrom(const QFont& forFont, std::shared_ptr<PreparedCaptions> captions, std::size_t job) {
-    preparedFor_ = forFont;
-    prepared_ = std::move(captions);
-    preparedJob_ = job;
+void GraphicalButton::takeCaption(const PreparedCaption& caption) {
+    setFittedSize(*this, caption.points);
+    shift_ = caption.shift;
+    line_ = caption.line;
+    captionImage_ = caption.image;
+    captionTopLeft_ = caption.imageTopLeft;
+    captionReady_ = true;
 }
 
 void GraphicalButton::keyPressEvent(QKeyEvent* event) {
@@ -43,20 +45,14 @@ void GraphicalButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void GraphicalButton::paintEvent(QPaintEvent*) {
-    // Fitted at the first paint, which loads the caption's font anyway, so
-    // that the start does not wait for the buttons' sizes of it.
-    if (!fitted_) {
-        fitted_ = true;
-        const bool ready = prepared_ && preparedFor_ == font();
-        const PreparedCaption prepared = ready ? prepared_->take(preparedJob_)
-                                               : prepareCaption(font(), testAttribute(Qt::WA_SetFont), caption_, textRoom(),
-                                                                devicePixelRatioF());
-        prepared_ = nullptr;
-        setFittedSize(*this, prepared.points);
-        shift_ = prepared.shift;
-        line_ = prepared.line;
-        captionImage_ = prepared.image;
-        captionTopLeft_ = prepared.imageTopLeft;
+    if (!captionReady_) {
+        // In the font as it is: a paint sets no font.
+        const PreparedCaption own = prepareCaption(font(), false, caption_, textRoom(), devicePixelRatioF());
+        shift_ = own.shift;
+        line_ = own.line;
+        captionImage_ = own.image;
+        captionTopLeft_ = own.imageTopLeft;
+        captionReady_ = true;
     }
     QPainter painter(this);
     const bool pressed = isDown();
@@ -85,7 +81,7 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     // light; drawn once into an image that later paints put down, as the
     // outlines of a bold caption take two fills.
     if (captionImage_.isNull() || captionImage_.devicePixelRatio() != devicePixelRatioF())
-        captionImage_ = textImage(drawnFont(font()), caption_, captionColour_, devicePixelRatioF(), captionTopLeft_);
+        captionImage_ = textImage(drawnFont(font(), FaceAsked::RegularUnhinted), caption_, captionColour_, devicePixelRatioF(), captionTopLeft_);
     painter.drawImage(centredOrigin(line_, caption).toPoint() + captionTopLeft_, captionImage_);
 
     if (!hasFocus()) return;

@@ -2,11 +2,7 @@
 // with a caption in a fixed colour that reads on it in any desktop theme.
 #pragma once
 
-#include <cstddef>
-#include <memory>
-
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QPushButton>
@@ -38,10 +34,11 @@ public:
     QSize textRoom() const { return textRoom(size()); }
     static QSize textRoom(const QSize& buttonSize) { return buttonSize - 2 * QSize(kBorder + 1, kBorder + 1); }
 
-    // The caption prepared elsewhere for a font equal to forFont, which the
-    // first paint takes (waiting for it if need be) rather than working it
-    // out itself; unless the button's font is not that one by then.
-    void takeCaptionFrom(const QFont& forFont, std::shared_ptr<PreparedCaptions> captions, std::size_t job);
+    // The caption prepared for the button's font and room (prepared_captions.h),
+    // before the first paint: the font at its fitted size, and what the
+    // paints draw. A button that takes none draws its caption in its font
+    // as it is.
+    void takeCaption(const PreparedCaption& caption);
 
 protected:
     // Enter and keypad Enter press the focused button as Space does, since
@@ -54,13 +51,10 @@ private:
     QColor face_, light_, dark_;
     QString caption_;  // as the user reads it, "&" once
     QColor captionColour_;  // fixed, not the theme's
-    bool fitted_ = false;
-    QFont preparedFor_;
-    std::shared_ptr<PreparedCaptions> prepared_;
-    std::size_t preparedJob_ = 0;
+    bool captionReady_ = false;  // taken, or made in the font as it is at the first paint
     TextLine line_;  // the caption's line in the fitted font as drawn
     QPoint shift_;
-    QImage captionImage_;  // the caption drawn at the first paint (again when the pixel ratio changes)
+    QImage captionImage_;  // the caption drawn once (again when the pixel ratio changes)
     QPoint captionTopLeft_;  // where the image goes from the caption's origin
 };
 

@@ -1,38 +1,103 @@
-// Captions and texts fitted and drawn on a thread of their own.
+// The window's captions prepared on a thread of their own, and given to its
+// controls as the window is shown.
 #include "window/drawn_text/prepared_captions.h"
 
 #include <utility>
+#include <variant>
 
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QWidget>
+
+#include "window/button/graphical_button.h"
 #include "window/control_table.h"
 #include "window/drawn_text/text_fitting.h"
+#include "window/qt_text.h"
+#include "window/text_box/text_box.h"
 
 namespace window {
+namespace {
+
+bool isButton(const ControlRow& row) { return row.kind == ControlKind::Button; }
+
+// A text box with a font of its own and a text: a heading, which is fitted to its room.
+bool isHeading(const ControlRow& row) { return row.kind == ControlKind::TextBox && row.font && !row.text.empty(); }
+
+// The font the row's control will have: the row's over the window's, at the
+// window's resolution. A new one at each call, so that each thread has its own.
+QFont controlFont(const ControlRow& row, const QWidget& window) {
+    return QFont(row.font ? toQFont(*row.font).resolve(window.font()) : window.font(), &window);
+}
+
+}  // namespace
 
 PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& caption, const QSize& room,
                                qreal pixelRatio) {
-    // As fitText fits a widget's own font.
-    const QFont fitted = ownFont && !caption.isEmpty() ? fittingFont(font, caption, room) : font;
-    const DrawnFont drawn = drawnFont(fitted);
+    // Where the font is the button's own, as fitText fits a text box's.
+    const QFont fitted = ownFont && !caption.isEmpty() ? fittingFont(font, caption, room, FittedFor::Button) : font;
+    const DrawnFont drawn = drawnFont(fitted, FaceAsked::RegularUnhinted);
     PreparedCaption prepared;
     prepared.points = fitted.pointSizeF();
-    prepared.shift = captionShift(fitted, caption, room);
+    prepared.shift = captionShift(drawn, caption, room);
     prepared.line = textLine(drawn, caption);
     prepared.image = textImage(drawn, caption, toQColor(kCaptionColor), pixelRatio, prepared.imageTopLeft);
     return prepared;
 }
 
-PreparedCaptions::PreparedCaptions(std::vector<Job> jobs, qreal pixelRatio)
-    : jobs_(std::move(jobs)), work_([this, pixelRatio] {
-          for (const Job& job : jobs_) {
-              prepared_.push_back(job.drawn ? prepareCaption(job.font, job.ownFont, job.caption, job.room, pixelRatio)
-                                            : PreparedCaption{fittingFont(job.font, job.caption, job.room).pointSizeF(), {}, {}, {}, {}});
-          }
-          jobs_.clear();  // the fonts end with the thread that used them
-      }) {}
+PreparedCaptions::PreparedCaptions(const QWidget& window) {
+    const int frame = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, nullptr);
+    auto makeJobs = [&] {
+        std::vector<Job> made;
+        for (std::size_t i = 0; i < kControls.size(); ++i) {
+            const ControlRow& row = kControls[i];
+            if (!isButton(row) && !isHeading(row)) continue;
+            const QSize size = pixelRect(row).size();
+            const QString text = isButton(row) ? toQString(core::commandRow(std::get<core::CommandId>(row.subject)).caption)
+                                               : toQString(row.text);
+            made.push_back({i, controlFont(row, window), text,
+                            isButton(row) ? GraphicalButton::textRoom(size) : TextBox::textRoom(size, frame)});
+        }
+        return made;
+    };
+    jobs_ = makeJobs();
 
-const PreparedCaption& PreparedCaptions::take(std::size_t job) {
-    work_.wait();
-    return prepared_.at(job);
+    // The text boxes' faces: the window's font, and the headings' as they
+    // lay their texts out.
+    (void)QFontMetricsF(window.font()).height();
+    for (const Job& job : jobs_) {
+        if (!isButton(kControls[job.row])) (void)QFontMetricsF(job.font).horizontalAdvance(job.caption);
+    }
+
+    prepared_ = std::async(std::launch::async, [work = makeJobs(), pixelRatio = window.devicePixelRatioF()]() mutable {
+        const std::vector<Job> jobs = std::move(work);  // the fonts end with the thread that used them
+        std::vector<PreparedCaption> prepared;
+        for (const Job& job : jobs) {
+            if (isButton(kControls[job.row])) {
+                prepared.push_back(prepareCaption(job.font, kControls[job.row].font.has_value(), job.caption, job.room, pixelRatio));
+            } else {
+                prepared.push_back({fittingFont(job.font, job.caption, job.room, FittedFor::TextBox).pointSizeF(), {}, {}, {}, {}});
+            }
+        }
+        return prepared;
+    });
+}
+
+void PreparedCaptions::giveTo(QWidget& window) {
+    const std::vector<PreparedCaption> prepared = prepared_.get();
+    for (std::size_t i = 0; i < jobs_.size(); ++i) {
+        const Job& job = jobs_[i];
+        const ControlRow& row = kControls[job.row];
+        auto* control = window.findChild<QWidget*>(toQString(row.name), Qt::FindDirectChildrenOnly);
+        if (auto* button = dynamic_cast<GraphicalButton*>(control)) {
+            const bool asPrepared = button->font() == job.font && button->textRoom() == job.room;
+            button->takeCaption(asPrepared ? prepared[i]
+                                           : prepareCaption(button->font(), button->testAttribute(Qt::WA_SetFont), job.caption,
+                                                            button->textRoom(), button->devicePixelRatioF()));
+        } else if (auto* box = qobject_cast<TextBox*>(control)) {
+            if (box->font() == job.font && box->textRoom() == job.room) setFittedSize(*box, prepared[i].points);
+            else fitText(box, box->text(), box->textRoom());
+        }
+    }
 }
 
 }  // namespace window

@@ -1,11 +1,12 @@
-// Captions and texts worked out before their controls exist: a button's
-// caption fitted to its room, shifted, outlined and drawn into an image, and a
-// text box's text fitted. From values alone, with no widget, so that the window
-// can have them done on a thread of its own while it is made and shown
-// (form1.cpp); the button's and the text box's first paint take them.
+// The window's captions worked out before its controls exist: each button's
+// caption fitted to its room, shifted, outlined and drawn into an image, and
+// each heading's text fitted. From the control table alone, with no widget, on
+// a thread of their own while the window is made; the window gives each
+// control its own as it is shown, before its first paint.
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <vector>
 
 #include <QFont>
@@ -14,49 +15,56 @@
 #include <QSize>
 #include <QString>
 
-#include "window/background_work.h"
 #include "window/drawn_text/stroked_bold.h"
+
+class QWidget;
 
 namespace window {
 
-// What a caption's first paint needs of its font: the size at which it fits,
-// its shift into the room, its line and its image.
+// What a control takes of its caption before its first paint: the size at
+// which its font fits, and for a button the caption's shift into the room,
+// its line and its image.
 struct PreparedCaption {
-    qreal points = 0;  // the font's size, fitted where the font is the button's own
+    qreal points = 0;  // the font's size, fitted where the font is the control's own
     QPoint shift;
     TextLine line;
     QImage image;
     QPoint imageTopLeft;
 };
 
-// font: the button's (its own when ownFont), and for this call alone: a font
-// is for one thread at a time. room: the button's textRoom.
+// A button's caption. font: the button's (its own when ownFont), and for this
+// call alone: a font is for one thread at a time. room: the button's textRoom.
 PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& caption, const QSize& room,
                                qreal pixelRatio);
 
-// Captions prepared together on a thread of their own, each for a button that
-// is yet to be made; and texts of text boxes fitted (points alone).
+// Every button's caption and every heading's size, prepared together on a
+// thread of their own (std::async): the captions' fonts, their fitting,
+// outlines and images are most of what the first frame costs.
 class PreparedCaptions {
 public:
-    struct Job {
-        QFont font;  // the job's own: made for it alone
-        bool ownFont;
-        QString caption;
-        QSize room;
-        bool drawn;  // a button's caption, or a text box's text fitted alone
-    };
-    PreparedCaptions(std::vector<Job> jobs, qreal pixelRatio);
-    PreparedCaptions(const PreparedCaptions&) = delete;  // the thread works on this one
-    PreparedCaptions& operator=(const PreparedCaptions&) = delete;
+    // Begins preparing them for the controls that the window's rows will
+    // make, in the window's font, style and pixel ratio. First loads, on this
+    // thread, the faces that the text boxes are laid out in: a thread holds
+    // Qt's font database while it loads a face, and the text boxes are made
+    // while the captions are prepared.
+    explicit PreparedCaptions(const QWidget& window);
 
-    // The job's caption; waits for the thread if it is not done. From the
-    // thread that made this.
-    const PreparedCaption& take(std::size_t job);
+    // Gives each control of the window its caption, waiting for the thread if
+    // need be: a button takes it whole (GraphicalButton::takeCaption), a
+    // heading its size. A control whose font or room is not the one its row
+    // gave (a theme's font) has its own worked out here. Once, from the thread
+    // that made this, before the controls are first painted.
+    void giveTo(QWidget& window);
 
 private:
-    std::vector<Job> jobs_;
-    std::vector<PreparedCaption> prepared_;
-    BackgroundWork work_;
+    struct Job {
+        std::size_t row;  // in kControls
+        QFont font;       // the one the control will have; each job's its own
+        QString caption;
+        QSize room;
+    };
+    std::vector<Job> jobs_;  // as the controls were expected, kept on this thread
+    std::future<std::vector<PreparedCaption>> prepared_;
 };
 
 }  // namespace window

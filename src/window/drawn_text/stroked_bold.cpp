@@ -19,10 +19,8 @@ namespace {
 
 constexpr qreal kStrokePerEm = 1.0 / 24;
 
-// Whether the family that the system draws the font in has a face of its own
-// at least semi-bold.
-bool hasBoldFace(const QFont& font) {
-    const QString family = QFontInfo(font).family();
+// Whether the family has a face of its own at least semi-bold.
+bool hasBoldFace(const QString& family) {
     for (const QString& style : QFontDatabase::styles(family)) {
         if (QFontDatabase::weight(family, style) >= QFont::DemiBold) return true;
     }
@@ -66,16 +64,19 @@ QList<QPointF> strikes(qreal width) {
 
 }  // namespace
 
-DrawnFont drawnFont(const QFont& font) {
+DrawnFont drawnFont(const QFont& font, FaceAsked asked) {
     // Hinted, Qt 6.4 gives the stand-in a descent of 5.70 pixels at 14.25
     // points and 6.8 one of 6: the captions stood a sixth of a pixel apart.
     QFont face = font;
     face.setHintingPreference(QFont::PreferNoHinting);
-    if (font.weight() < QFont::DemiBold || hasBoldFace(font)) return {face, 0};
-    face.setWeight(QFont::Normal);
-    // The size in pixels of the font as given, which the face shares: no face
-    // is loaded for the width alone.
-    return {face, QFontInfo(font).pixelSize() * kStrokePerEm};
+    if (font.weight() < QFont::DemiBold) return {face, 0};
+    QFont regular = face;
+    regular.setWeight(QFont::Normal);
+    // The family and the size in pixels, which the font's faces share: no
+    // face is loaded for them alone.
+    const QFontInfo drawn(asked == FaceAsked::AsGiven ? font : regular);
+    if (hasBoldFace(drawn.family())) return {face, 0};
+    return {regular, drawn.pixelSize() * kStrokePerEm};
 }
 
 TextLine textLine(const DrawnFont& font, const QString& text) {

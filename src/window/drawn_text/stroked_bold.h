@@ -37,7 +37,14 @@ struct DrawnFont {
     qreal stroke = 0;
 };
 
-DrawnFont drawnFont(const QFont& font);
+// Which face of the font tells the family that the system draws it in and its
+// size in pixels: each face loaded costs fontconfig a match over every face
+// on the system, so the one the caller loads anyway. A text box's font as
+// given, which it lays out; a button's regular face unhinted, which draws a
+// bold caption where the family has no bold face (and the regular ones).
+enum class FaceAsked { AsGiven, RegularUnhinted };
+
+DrawnFont drawnFont(const QFont& font, FaceAsked asked = FaceAsked::AsGiven);
 
 // The text's strokes as drawn from the origin on its baseline. The outlines
 // that they and drawText take are made once for each face and text on each

@@ -8,22 +8,29 @@
 #include <QString>
 #include <QWidget>
 
+#include "window/drawn_text/stroked_bold.h"
+
 namespace window {
+
+// The control that the text is fitted for: a button, which draws it
+// unhinted (stroked_bold.h), or a text box, which lays it out hinted as Qt's
+// line edit does and draws a bold in the same ink as a button.
+enum class FittedFor { Button, TextBox };
 
 // The font at the size at which the text fits the room: the listed one, or
 // smaller where the system's font is wider.
-QFont fittingFont(QFont font, const QString& text, const QSize& room);
+QFont fittingFont(QFont font, const QString& text, const QSize& room, FittedFor control);
 
 // Gives the widget its font at that size, where it is not at it already: a
 // size fitted for it, here or ahead (prepared_captions.h).
 void setFittedSize(QWidget& widget, qreal points);
 
-// Gives the widget a smaller size of its own font where the text does not fit
-// the room (the control's, which it says itself) at the listed size; leaves a
-// widget without a font of its own alone.
-void fitText(QWidget* widget, const QString& text, const QSize& room);
+// Gives a text box a smaller size of its own font where the text does not fit
+// the room (the box's, which it says itself) at the listed size; leaves a
+// box without a font of its own alone.
+void fitText(QWidget* box, const QString& text, const QSize& room);
 
 // The whole-pixel shift that brings a centred caption's strokes inside its room.
-QPoint captionShift(const QFont& font, const QString& caption, const QSize& room);
+QPoint captionShift(const DrawnFont& font, const QString& caption, const QSize& room);
 
 }  // namespace window
