@@ -15,7 +15,7 @@ namespace window {
 
 // Makes Form1 a frame, its picture an image and the result's notice a
 // notification to assistive technology, where Qt would call them plain
-// fillers. Before the QApplication is made (process_set_up.h): Qt keeps the
+// fillers. Before the QApplication is made (app/process_set_up.h): Qt keeps the
 // role of an object from the first time it is asked for it.
 void installAccessibleRoles();
 

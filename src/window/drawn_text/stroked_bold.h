@@ -5,7 +5,7 @@
 // heading by stroking them with a pen of that width (boldTextFormat). Qt's own
 // emboldening differs between its versions (6.4 and 6.8 leave the stand-in
 // face regular, 6.11 thickens it), so the process turns it off
-// (process_set_up.cpp) and the window draws the bold itself.
+// (app/process_set_up.cpp) and the window draws the bold itself.
 //
 // Work-around. Seen: Qt 6.4 (Debian 12) and 6.8 (Debian 13) draw the stand-in
 // regular, Qt 6.11 (testing) thickens it, which made "e^x" step down to 15
