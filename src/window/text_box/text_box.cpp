@@ -24,6 +24,8 @@
 #include <malloc.h>
 #endif
 
+#include "window/drawn_text/prepared_captions.h"
+#include "window/drawn_text/text_fitting.h"
 #include "window/text_box/accessible_text_box.h"
 #include "window/text_box/selection_news.h"
 #include "window/text_box/undo_limit.h"
@@ -297,5 +299,7 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     cursorWordForward(true);
     event->accept();
 }
+
+void TextBox::takeCaption(const PreparedCaption& caption) { setFittedSize(*this, caption.points); }
 
 }  // namespace window

@@ -12,6 +12,8 @@
 
 namespace window {
 
+struct PreparedCaption;
+
 // Qt's line edit measures the bounding box of its whole text at every paint,
 // shaping every character anew: a paste of 10 million characters of mixed
 // scripts cost 3.4 s a paint, and the cursor's blinking asks for a paint
@@ -86,6 +88,10 @@ public:
     static QSize textRoom(const QSize& boxSize, int frame) {
         return boxSize - QSize(2 * (frame + kHorizontalMargin), 2 * frame);
     }
+
+    // A heading's size fitted for its font and room (drawn_text/prepared_captions.h),
+    // before its first paint.
+    void takeCaption(const PreparedCaption& caption);
 
     // The cursor position nearest to a point, in the box's coordinates, as
     // the box is painted.
