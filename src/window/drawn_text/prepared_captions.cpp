@@ -29,11 +29,16 @@ QFont controlFont(const ControlRow& row, const QWidget& window) {
     return QFont(row.font ? toQFont(*row.font).resolve(window.font()) : window.font(), &window);
 }
 
+// A heading's size: fitted as a text box lays its text out.
+PreparedCaption prepareHeading(const QFont& font, const QString& text, const QSize& room) {
+    return {fittingFont(font, text, room, FittedFor::TextBox).pointSizeF(), {}, {}, {}, {}};
+}
+
 }  // namespace
 
 PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& caption, const QSize& room,
                                qreal pixelRatio) {
-    // Where the font is the button's own, as fitText fits a text box's.
+    // Fitted where the font is the button's own; one of the theme's is left as it is.
     const QFont fitted = ownFont && !caption.isEmpty() ? fittingFont(font, caption, room, FittedFor::Button) : font;
     const DrawnFont drawn = drawnFont(fitted, FaceAsked::RegularUnhinted);
     PreparedCaption prepared;
@@ -75,7 +80,7 @@ PreparedCaptions::PreparedCaptions(const QWidget& window) {
             if (isButton(kControls[job.row])) {
                 prepared.push_back(prepareCaption(job.font, kControls[job.row].font.has_value(), job.caption, job.room, pixelRatio));
             } else {
-                prepared.push_back({fittingFont(job.font, job.caption, job.room, FittedFor::TextBox).pointSizeF(), {}, {}, {}, {}});
+                prepared.push_back(prepareHeading(job.font, job.caption, job.room));
             }
         }
         return prepared;
@@ -94,8 +99,8 @@ void PreparedCaptions::giveTo(QWidget& window) {
                                            : prepareCaption(button->font(), button->testAttribute(Qt::WA_SetFont), job.caption,
                                                             button->textRoom(), button->devicePixelRatioF()));
         } else if (auto* box = qobject_cast<TextBox*>(control)) {
-            if (box->font() == job.font && box->textRoom() == job.room) setFittedSize(*box, prepared[i].points);
-            else fitText(box, box->text(), box->textRoom());
+            const bool asPrepared = box->font() == job.font && box->textRoom() == job.room;
+            box->takeCaption(asPrepared ? prepared[i] : prepareHeading(box->font(), box->text(), box->textRoom()));
         }
     }
 }

@@ -49,11 +49,11 @@ public:
     // while the captions are prepared.
     explicit PreparedCaptions(const QWidget& window);
 
-    // Gives each control of the window its caption, waiting for the thread if
-    // need be: a button takes it whole (GraphicalButton::takeCaption), a
-    // heading its size. A control whose font or room is not the one its row
-    // gave (a theme's font) has its own worked out here. Once, from the thread
-    // that made this, before the controls are first painted.
+    // Gives each control of the window its caption by its takeCaption,
+    // waiting for the thread if need be: a button takes it whole, a heading
+    // its size. A control whose font or room is not the one its row gave (a
+    // theme's font) has its own worked out here. Once, from the thread that
+    // made this, before the controls are first painted.
     void giveTo(QWidget& window);
 
 private:

@@ -38,11 +38,6 @@ void setFittedSize(QWidget& widget, qreal points) {
     widget.setFont(fitting);
 }
 
-void fitText(QWidget* box, const QString& text, const QSize& room) {
-    if (!box->testAttribute(Qt::WA_SetFont) || text.isEmpty()) return;
-    setFittedSize(*box, fittingFont(box->font(), text, room, FittedFor::TextBox).pointSizeF());
-}
-
 // A caption is centred by its advance and its line, which in a handwriting
 // font can leave a long stroke (the tail of "g" or "q") outside the room: the
 // shift, in whole pixels, that brings the strokes inside.

@@ -21,14 +21,9 @@ enum class FittedFor { Button, TextBox };
 // smaller where the system's font is wider.
 QFont fittingFont(QFont font, const QString& text, const QSize& room, FittedFor control);
 
-// Gives the widget its font at that size, where it is not at it already: a
-// size fitted for it, here or ahead (prepared_captions.h).
+// Gives the widget its font at that size, where it is not at it already: the
+// size fitted for it ahead (prepared_captions.h).
 void setFittedSize(QWidget& widget, qreal points);
-
-// Gives a text box a smaller size of its own font where the text does not fit
-// the room (the box's, which it says itself) at the listed size; leaves a
-// box without a font of its own alone.
-void fitText(QWidget* box, const QString& text, const QSize& room);
 
 // The whole-pixel shift that brings a centred caption's strokes inside its room.
 QPoint captionShift(const DrawnFont& font, const QString& caption, const QSize& room);
