@@ -59,7 +59,7 @@ core::MessageAnswer showMessageBox(QWidget* parent, std::u16string_view prompt, 
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     makeTextUnselectable(box);
-    nameMessageBoxIcon(box);
+    describeMessageBox(box);
 
     if ((style & kButtonMask) == core::kYesNo) {
         QPushButton* yes = box.addButton(QMessageBox::Yes);
@@ -82,7 +82,7 @@ void showRunTimeError(QWidget* parent, const runtime::RunTimeError& error) {
     QMessageBox box(QMessageBox::Critical, toQString(core::kApplicationTitle), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     makeTextUnselectable(box);
-    nameMessageBoxIcon(box);
+    describeMessageBox(box);
     showWithOkButton(box);
 }
 

@@ -39,6 +39,7 @@ START_TIMEOUT = 60  # seconds; a sanitizer build on two busy cores starts slowly
 # The names by which a user finds the controls that the test works.
 X, Y, RESULT = "Число X", "Число Y", "Результат"
 PLUS, DIVIDE, CLEAR, LEAVE = "X плюс Y", "X разделить на Y", "Очистить", "До свидания!"
+DIVISION_WARNING = "Двоечник!!!На ноль делить нельзя!"
 SIGNS = set("+-*/^&")  # what a caption shows and a speech synthesiser spells out or skips
 LIKENESS = 0.7  # from which Orca (48 and later) takes a description for a repetition of the name
 
@@ -123,6 +124,14 @@ def check(condition, message):
         raise Failure(message)
 
 
+def check_box(reader, box, title, text):
+    """A box is named by its title and described by its text, which Orca 48 and later braille after the title;
+    on Qt 6.4 its name holds the text too, after the title, as Orca 43 brailles an alert by its name alone."""
+    name = title if reader.announces else f"{title}. {text}"
+    check(box.name == name, f"the box «{title}» is named «{box.name}», not «{name}»")
+    check(box.description == text, f"the box «{title}» is described as «{box.description}», not «{text}»")
+
+
 def run_checks(reader, display):
     pyatspi = reader.pyatspi
     app = reader.wait_for("the program on the accessibility bus", reader.application, START_TIMEOUT)
@@ -185,9 +194,9 @@ def run_checks(reader, display):
     set_operands("2", "0")
     reader.press(by_name[DIVIDE])
     box = reader.wait_for("the division warning box", lambda: reader.windows(pyatspi.ROLE_ALERT) and reader.windows(pyatspi.ROLE_ALERT)[0])
-    check(box.name == "Грубая ошибка", f"the warning box is titled «{box.name}»")
+    check_box(reader, box, "Грубая ошибка", DIVISION_WARNING)
     texts = [node.name for node in descendants(box) if node.getRole() == pyatspi.ROLE_LABEL]
-    check("Двоечник!!!На ноль делить нельзя!" in texts, f"the warning box says {texts}")
+    check(DIVISION_WARNING in texts, f"the warning box says {texts}")
     icons = [node.name for node in descendants(box) if node.getRole() == pyatspi.ROLE_IMAGE]
     check(icons == ["Предупреждение"], f"the warning box's icon is named {icons}")
     ok = [node for node in descendants(box) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
@@ -232,7 +241,7 @@ def run_checks(reader, display):
     # The end: "До свидания!", answered No, ends the program with status 0.
     reader.press(by_name[LEAVE])
     question = reader.wait_for("the leave question", lambda: reader.windows(pyatspi.ROLE_ALERT) and reader.windows(pyatspi.ROLE_ALERT)[0])
-    check(question.name == "Выход", f"the leave question is titled «{question.name}»")
+    check_box(reader, question, "Выход", "Вы покидаете меня?:-(")
     no = [node for node in descendants(question) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "Нет"]
     check(no, "the leave question has no button «Нет»")
     reader.press(no[0])

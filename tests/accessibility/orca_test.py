@@ -30,8 +30,10 @@ the braille line whether or not a display or BRLTTY is there):
 - no utterance of our own names and descriptions holds a colon, semicolon,
   quote or bracket, which the synthesizer reads out as a word ("двоеточие");
   the message boxes' texts are the program's and are left out of that;
-- a failed press (X/Y by zero) speaks the warning box, its title and text,
-  and brailles its title (Orca brailles an alert by its title and role);
+- a failed press (the square root of a negative X, X/Y by zero) speaks the
+  box's title and text, each once, and a braille line shows both (Orca 48
+  and later braille the box's description, Orca 43 its name, which holds the
+  text on Qt before 6.8);
 - without --announces (the program's Qt tells a result by a notification,
   Qt before 6.8): Orca's list of notifications holds the three answers in
   order, read back by Orca's keys for the latest and for the list, which the
@@ -96,7 +98,7 @@ NOTIFICATION_KEYS = {"repeatLastNotificationMessageHandler": "n", "enableNotific
 DEFAULT_MODIFIER_MASK, ORCA_MODIFIER_MASK = 365, 256
 
 # The box texts: the program's own words, punctuation and all.
-BOX_TEXTS = ("Двоечник!!!На ноль делить нельзя!", "Вы покидаете меня?:-(")
+BOX_TEXTS = ("Двоечник!!!На ноль делить нельзя!", "Корней нет!", "Вы покидаете меня?:-(")
 READ_OUT = set(':;"«»„“()[]{}')  # what espeak-ng reads out as words at Orca's usual punctuation level
 SPEECH, BRAILLE = "said", "brailled"
 SELECTED = re.compile(r"(?<!не )\bвыделен\w*", re.IGNORECASE)
@@ -234,6 +236,24 @@ class Desktop:
                                  lambda lines: any(all(spoken_whole(w, [line]) for w in words) for line in lines),
                                  mark, timeout, BRAILLE)
 
+    def box(self, button, title, text):
+        """Enter on the focused button, which shows a box: its title and its text are each spoken once, and one
+        braille line shows both; Enter on the box's button closes it, the focus back on the button."""
+        mark = self.log.mark()
+        subprocess.run(["xdotool", "key", "Return"], env=self.env, check=True)
+        what = f"the box «{title}» with its text «{text}» after Enter on «{button}»"
+        self.log.wait_for(what, lambda heard: spoken_whole(title, heard) and spoken_whole(text, heard), mark)
+        self.log.settle()
+        heard = self.log.since(mark)
+        self.heard += heard
+        for words in (title, text):
+            said = sum(line.count(words) for line in heard)
+            if said != 1:
+                raise Failure(f"Orca said «{words}» {said} times for the box: {heard}")
+        brailled = self.brailled(what, [title, text], mark)
+        print(f"orca_test: Enter on «{button}»: {heard}, brailled {brailled}")
+        self.move("Return", button)
+
     def move(self, key, name):
         """Moves onto a button; checks that Orca says something after its name, its description."""
         mark = self.key(key, f"«{name}» after {key}", contains(name), QUIET_MOVE)
@@ -336,21 +356,18 @@ def run_checks(log, env, notified):
     desktop.land("shift+Tab", *Y, "3")
     desktop.type("0")  # over the selected "3"
     desktop.land("shift+Tab", *X, "4")
+    desktop.key("minus", "the echo of «-»", lambda heard: heard, QUIET_MOVE)  # over the selected "4": X = -4
+    desktop.type("4")
     desktop.land("Tab", *Y, "0")
     desktop.land("Tab", *RESULT, quotient)
 
-    # X/Y by zero: the warning box, read as an alert.
-    for button in ("X плюс Y", "Квадратный корень", "X минус Y", "X разделить на Y"):
+    # The boxes, read as alerts: the square root of X < 0 ("Корней нет!", titled by the program), and X/Y by zero.
+    for button in ("X плюс Y", "Квадратный корень"):
         desktop.move("Tab", button)
-    mark = log.mark()
-    subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
-    log.wait_for("the warning box «Грубая ошибка» with its text", contains("Грубая ошибка", BOX_TEXTS[0]), mark)
-    log.settle()
-    desktop.heard += log.since(mark)
-    # Orca brailles an alert by its title and role, and then the focused button.
-    desktop.brailled("the warning box", ["Грубая ошибка"], mark)
-    print(f"orca_test: Enter on «X разделить на Y» by zero: {log.since(mark)}, brailled {log.since(mark, BRAILLE)}")
-    desktop.move("Return", "X разделить на Y")  # OK closes the box; the focus is back on the button
+    desktop.box("Квадратный корень", TITLE, BOX_TEXTS[1])
+    for button in ("X минус Y", "X разделить на Y"):
+        desktop.move("Tab", button)
+    desktop.box("X разделить на Y", "Грубая ошибка", BOX_TEXTS[0])
 
     # "Очистить" answered, then the headings, reached by Tab.
     for button in ("X умножить на Y", "Синус", "Косинус", "Тангенс", "1 разделить на X", "Очистить"):

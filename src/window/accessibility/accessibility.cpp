@@ -24,6 +24,7 @@
 #include "window/qt_text.h"
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#include "window/debian12/box_named_with_text.h"
 #include "window/debian12/result_notice.h"
 #endif
 
@@ -141,6 +142,8 @@ void describePicture(QWidget& picture) {
     picture.setAccessibleDescription(toQString(kPictureDescription));
 }
 
+namespace {
+
 void nameMessageBoxIcon(QMessageBox& box) {
     // The label that shows the icon, by the object name that Qt gives it:
     // Qt names the icon nowhere and gives no other way to reach its label
@@ -155,6 +158,21 @@ void nameMessageBoxIcon(QMessageBox& box) {
         case QMessageBox::Critical: icon->setAccessibleName(QStringLiteral("Ошибка")); break;
         default: break;  // no icon: the label is hidden
     }
+}
+
+}  // namespace
+
+void describeMessageBox(QMessageBox& box) {
+    nameMessageBoxIcon(box);
+    // The box's text is its description, as a screen reader takes an alert's
+    // message: Orca 48 and later speak it in place of the label that shows it
+    // (once) and braille it after the title, where the label alone was
+    // spoken and brailled nowhere. On one line, as a braille line is: the
+    // run-time error's text breaks its lines.
+    box.setAccessibleDescription(box.text().simplified());
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    nameBoxWithItsText(box);  // Orca 43 brailles no description of an alert
+#endif
 }
 
 }  // namespace window

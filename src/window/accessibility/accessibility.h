@@ -25,8 +25,9 @@ void describeButton(QWidget& button, const core::CommandRow& command);
 void describeField(QWidget& edit, core::Field field);
 void describePicture(QWidget& picture);
 
-// Names the icon of a message box by what it means ("Предупреждение"), where
-// Qt leaves it an unnamed image.
-void nameMessageBoxIcon(QMessageBox& box);
+// Tells a screen reader a message box's text as its description, beside its
+// title, and names its icon by what it means ("Предупреждение"), where Qt
+// leaves it an unnamed image. After the box's title, text and icon are set.
+void describeMessageBox(QMessageBox& box);
 
 }  // namespace window
