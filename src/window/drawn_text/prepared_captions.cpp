@@ -67,20 +67,24 @@ PreparedCaptions::PreparedCaptions(const QWidget& window) {
     jobs_ = makeJobs();
 
     // The text boxes' faces: the window's font, and the headings' as they
-    // lay their texts out.
+    // lay their texts out, whose advances the headings' fitting takes, so
+    // that the captions' thread loads no hinted face of its own for them.
     (void)QFontMetricsF(window.font()).height();
-    for (const Job& job : jobs_) {
-        if (!isButton(kControls[job.row])) (void)QFontMetricsF(job.font).horizontalAdvance(job.caption);
+    std::vector<qreal> laidOut(jobs_.size());
+    for (std::size_t i = 0; i < jobs_.size(); ++i) {
+        if (!isButton(kControls[jobs_[i].row])) laidOut[i] = QFontMetricsF(jobs_[i].font).horizontalAdvance(jobs_[i].caption);
     }
 
-    prepared_ = std::async(std::launch::async, [work = makeJobs(), pixelRatio = window.devicePixelRatioF()]() mutable {
+    prepared_ = std::async(std::launch::async, [work = makeJobs(), laidOut, pixelRatio = window.devicePixelRatioF()]() mutable {
         const std::vector<Job> jobs = std::move(work);  // the fonts end with the thread that used them
         std::vector<PreparedCaption> prepared;
-        for (const Job& job : jobs) {
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            const Job& job = jobs[i];
             if (isButton(kControls[job.row])) {
                 prepared.push_back(prepareCaption(job.font, kControls[job.row].font.has_value(), job.caption, job.room, pixelRatio));
             } else {
-                prepared.push_back(prepareHeading(job.font, job.caption, job.room));
+                const QFont fitted = fittingFont(job.font, job.caption, job.room, FittedFor::TextBox, laidOut[i]);
+                prepared.push_back({fitted.pointSizeF(), {}, {}, {}, {}});
             }
         }
         return prepared;

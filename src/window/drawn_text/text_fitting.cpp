@@ -14,15 +14,22 @@ namespace window {
 // may be wider: the size steps down, a pixel at a time, until the text (its
 // advance and its strokes) fits the room. The listed size where it fits
 // already, as in the stand-in.
-QFont fittingFont(QFont font, const QString& text, const QSize& room, FittedFor control) {
+QFont fittingFont(QFont font, const QString& text, const QSize& room, FittedFor control,
+                  std::optional<qreal> listedAdvance) {
     constexpr double kStep = 0.75, kSmallest = 6;  // points: a pixel at 96 dots per inch
+    const qreal listed = font.pointSizeF();
+    const FaceAsked asked = control == FittedFor::Button || listedAdvance ? FaceAsked::RegularUnhinted : FaceAsked::AsGiven;
     for (;;) {
         // The advance laid out unhinted, as the text is drawn, and for a text
         // box hinted too, as it lays out its text. A button loads no hinted
-        // face: each is a match of fontconfig's over every face.
-        const DrawnFont drawn = drawnFont(font, control == FittedFor::Button ? FaceAsked::RegularUnhinted : FaceAsked::AsGiven);
+        // face, nor a text box whose hinted advance is given: each face is a
+        // match of fontconfig's over every face.
+        const DrawnFont drawn = drawnFont(font, asked);
         qreal advance = QFontMetricsF(drawn.face).horizontalAdvance(text);
-        if (control == FittedFor::TextBox) advance = std::max(advance, QFontMetricsF(font).horizontalAdvance(text));
+        if (control == FittedFor::TextBox) {
+            const bool given = listedAdvance && font.pointSizeF() == listed;
+            advance = std::max(advance, given ? *listedAdvance : QFontMetricsF(font).horizontalAdvance(text));
+        }
         // The strokes of the text as drawn, from the origin on its baseline.
         const QRectF ink = drawnInk(drawn, text);
         const bool fits = std::max(advance, ink.width()) <= room.width() && ink.height() <= room.height();

@@ -2,6 +2,8 @@
 // family's stand-in may be missing, and the system's font is then often wider.
 #pragma once
 
+#include <optional>
+
 #include <QFont>
 #include <QPoint>
 #include <QSize>
@@ -18,8 +20,13 @@ namespace window {
 enum class FittedFor { Button, TextBox };
 
 // The font at the size at which the text fits the room: the listed one, or
-// smaller where the system's font is wider.
-QFont fittingFont(QFont font, const QString& text, const QSize& room, FittedFor control);
+// smaller where the system's font is wider. listedAdvance: for a text box,
+// the text's advance in the font as given, where the caller has it already
+// (measured on a thread that has the hinted face loaded): no hinted face is
+// then loaded here for the listed size, and the family and the bold are asked
+// of the regular unhinted face, as for a button.
+QFont fittingFont(QFont font, const QString& text, const QSize& room, FittedFor control,
+                  std::optional<qreal> listedAdvance = std::nullopt);
 
 // Gives the widget its font at that size, where it is not at it already: the
 // size fitted for it ahead (prepared_captions.h).
