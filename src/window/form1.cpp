@@ -133,14 +133,19 @@ void Form1::buildControls() {
     tabOrder.front().second->setFocus();  // the first of the tab order has the focus at start
 }
 
-void Form1::showEvent(QShowEvent* event) {
-    // Before the window is mapped and first painted: each control's font at
-    // its fitted size, the buttons' captions drawn.
-    if (captions_) {
+void Form1::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    // Once the window's map is asked for, and before anything paints (Qt
+    // paints a shown window when the event loop delivers its expose, on xcb,
+    // wayland and offscreen alike): each control's font at its fitted size,
+    // the buttons' captions drawn. The window system maps the window while
+    // this waits for the captions' thread: on Debian 13 with a desktop's
+    // fonts, mapped at 1.05-1.08x the minimal Qt window against 1.14-1.15x
+    // when they were given in the show event (bench/README.md).
+    if (visible && captions_) {
         captions_->giveTo(*this);
         captions_.reset();
     }
-    QWidget::showEvent(event);
 }
 
 std::u16string Form1::readText(core::Field field) {

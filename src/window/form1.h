@@ -39,11 +39,14 @@ public:
     // of the window beside Qt (the X11 watch).
     ProgramEnd& programEnd() { return end_; }
 
+    // Shown the first time: gives the controls their prepared captions once
+    // the window's map is asked for, before anything paints.
+    void setVisible(bool visible) override;
+
 protected:
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();

@@ -2,7 +2,7 @@
 // caption fitted to its room, shifted, outlined and drawn into an image, and
 // each heading's text fitted. From the control table alone, with no widget, on
 // a thread of their own while the window is made; the window gives each
-// control its own as it is shown, before its first paint.
+// control its own once its map is asked for, before its first paint.
 #pragma once
 
 #include <cstddef>
@@ -53,7 +53,9 @@ public:
     // waiting for the thread if need be: a button takes it whole, a heading
     // its size. A control whose font or room is not the one its row gave (a
     // theme's font) has its own worked out here. Once, from the thread that
-    // made this, before the controls are first painted.
+    // made this, before the controls are first painted: the window calls it
+    // once its map is asked for, so that the window system maps the window
+    // while this waits for the thread.
     void giveTo(QWidget& window);
 
 private:
