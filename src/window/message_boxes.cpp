@@ -42,6 +42,14 @@ QMessageBox::Icon iconOf(core::MessageStyle style) {
 // test passes on Debian 13 and testing with the style's own text flags.
 void makeTextUnselectable(QMessageBox& box) { box.setTextInteractionFlags(Qt::NoTextInteraction); }
 
+// Every box's text as it is given, never read as rich text, unselectable, and
+// told to a screen reader with the box's title.
+void setUpText(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    makeTextUnselectable(box);
+    describeMessageBox(box);
+}
+
 // A box that only informs has one button, "ОК", which Enter and Escape press too.
 void showWithOkButton(QMessageBox& box) {
     QPushButton* ok = box.addButton(QMessageBox::Ok);
@@ -57,9 +65,7 @@ core::MessageAnswer showMessageBox(QWidget* parent, std::u16string_view prompt, 
                                    std::optional<std::u16string_view> title) {
     QMessageBox box(iconOf(style), toQString(title.value_or(core::kApplicationTitle)), toQString(prompt),
                     QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    makeTextUnselectable(box);
-    describeMessageBox(box);
+    setUpText(box);
 
     if ((style & kButtonMask) == core::kYesNo) {
         QPushButton* yes = box.addButton(QMessageBox::Yes);
@@ -80,9 +86,7 @@ void showRunTimeError(QWidget* parent, const runtime::RunTimeError& error) {
     const QString text = QStringLiteral("Ошибка выполнения %1:\n\n%2")
                              .arg(QString::number(static_cast<int>(error.number())), toQString(error.text()));
     QMessageBox box(QMessageBox::Critical, toQString(core::kApplicationTitle), text, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    makeTextUnselectable(box);
-    describeMessageBox(box);
+    setUpText(box);
     showWithOkButton(box);
 }
 
