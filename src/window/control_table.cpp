@@ -134,4 +134,9 @@ QFont toQFont(const ControlFont& font) {
     return result;
 }
 
+std::optional<QFont> rowFont(const ControlRow& row) {
+    if (!row.font) return std::nullopt;
+    return toQFont(*row.font);
+}
+
 }  // namespace window

@@ -63,5 +63,8 @@ QColor toQColor(BgrColor color);
 // The row's font in the family the captions are drawn in
 // (drawn_text/caption_family.h).
 QFont toQFont(const ControlFont& font);
+// The font that the row gives its control, set on it over the window's; none
+// where the control has the window's.
+std::optional<QFont> rowFont(const ControlRow& row);
 
 }  // namespace window

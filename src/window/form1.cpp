@@ -22,7 +22,7 @@
 #include "window/accessibility/accessibility.h"
 #include "window/accessibility/result_announcement.h"
 #include "window/button/graphical_button.h"
-#include "window/drawn_text/prepared_captions.h"
+#include "window/control_captions.h"
 #include "window/control_table.h"
 #include "window/desktop_number_format.h"
 #include "window/message_boxes.h"
@@ -40,7 +40,7 @@ const QString kIconResource = QStringLiteral(":/assets/zorvandik.svg");
 
 // The font of the control's row, where it has one.
 void setRowFont(QWidget* widget, const ControlRow& row) {
-    if (row.font) widget->setFont(toQFont(*row.font));
+    if (const std::optional<QFont> font = rowFont(row)) widget->setFont(*font);
 }
 
 GraphicalButton* makeButton(const ControlRow& row, const core::CommandRow& command, QWidget* parent) {
@@ -87,7 +87,7 @@ Form1::~Form1() = default;
 
 void Form1::buildControls() {
     // Begun before the controls are made, given to them as the window is shown.
-    captions_ = std::make_unique<PreparedCaptions>(*this);
+    captions_ = std::make_unique<ControlCaptions>(*this);
     std::array<QWidget*, kControls.size()> widgets{};
     std::vector<std::pair<int, QWidget*>> tabOrder;
 

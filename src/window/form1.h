@@ -15,7 +15,7 @@ class QLineEdit;
 
 namespace window {
 
-class PreparedCaptions;
+class ControlCaptions;
 
 // Q_OBJECT gives the window a meta-object of its own, by which its accessible
 // role is chosen (accessibility/accessibility.cpp).
@@ -56,7 +56,7 @@ private:
     void runCommand(const core::CommandRow& row);
 
     std::array<QLineEdit*, core::kAllFields.size()> fields_{};
-    std::unique_ptr<PreparedCaptions> captions_;  // until the window is first shown
+    std::unique_ptr<ControlCaptions> captions_;  // until the window is first shown
     runtime::NumberFormat numberFormat_;
     ProgramEnd end_{*this};
 };

@@ -1,12 +1,11 @@
-// The window's captions worked out before its controls exist: each button's
+// The window's captions worked out before their first paint: each button's
 // caption fitted to its room, shifted, outlined and drawn into an image, and
-// each heading's text fitted. From the control table alone, with no widget, on
-// a thread of their own while the window is made; the window gives each
-// control its own once its map is asked for, before its first paint.
+// each heading's size fitted; for a whole window at once on a thread of their
+// own. What it knows of a control is the font, text and room it is given.
 #pragma once
 
-#include <cstddef>
 #include <future>
+#include <optional>
 #include <vector>
 
 #include <QFont>
@@ -17,15 +16,13 @@
 
 #include "window/drawn_text/stroked_bold.h"
 
-class QWidget;
-
 namespace window {
 
-// What a control takes of its caption before its first paint: the size at
-// which its font fits, and for a button the caption's shift into the room,
-// its line and its image.
+// What a button takes of its caption before its first paint: the size at
+// which its font fits, the caption's shift into the room, its line and its
+// image.
 struct PreparedCaption {
-    qreal points = 0;  // the font's size, fitted where the font is the control's own
+    qreal points = 0;  // the font's size, fitted where the font is the button's own
     QPoint shift;
     TextLine line;
     QImage image;
@@ -33,40 +30,44 @@ struct PreparedCaption {
 };
 
 // A button's caption. font: the button's (its own when ownFont), and for this
-// call alone: a font is for one thread at a time. room: the button's textRoom.
+// call alone: a font is for one thread at a time. room: the button's room for
+// its caption.
 PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& caption, const QSize& room,
                                qreal pixelRatio);
 
-// Every button's caption and every heading's size, prepared together on a
-// thread of their own (std::async): the captions' fonts, their fitting,
-// outlines and images are most of what the first frame costs.
-class PreparedCaptions {
-public:
-    // Begins preparing them for the controls that the window's rows will
-    // make, in the window's font, style and pixel ratio. First loads, on this
-    // thread, the faces that the text boxes are laid out in: a thread holds
-    // Qt's font database while it loads a face, and the text boxes are made
-    // while the captions are prepared.
-    explicit PreparedCaptions(const QWidget& window);
+// A heading's size: its font's, stepped down where its text does not fit the
+// room as a text box lays it out. listedAdvance: text_fitting.h's.
+qreal fittedHeadingPoints(const QFont& font, const QString& text, const QSize& room,
+                          std::optional<qreal> listedAdvance = std::nullopt);
 
-    // Gives each control of the window its caption by its takeCaption,
-    // waiting for the thread if need be: a button takes it whole, a heading
-    // its size. A control whose font or room is not the one its row gave (a
-    // theme's font) has its own worked out here. Once, from the thread that
-    // made this, before the controls are first painted: the window calls it
-    // once its map is asked for, so that the window system maps the window
-    // while this waits for the thread.
-    void giveTo(QWidget& window);
-
-private:
-    struct Job {
-        std::size_t row;  // in kControls
-        QFont font;       // the one the control will have; each job's its own
-        QString caption;
-        QSize room;
-    };
-    std::vector<Job> jobs_;  // as the controls were expected, kept on this thread
-    std::future<std::vector<PreparedCaption>> prepared_;
+// A button's caption to prepare, with the font the button will have.
+struct CaptionRequest {
+    QFont font;
+    bool ownFont = false;
+    QString caption;
+    QSize room;
 };
+
+// A heading to fit, with the font the text box will have and its text's
+// advance in that font as the box lays it out.
+struct HeadingRequest {
+    QFont font;
+    QString text;
+    QSize room;
+    qreal laidOutAdvance = 0;
+};
+
+// The results, in the order of the requests.
+struct PreparedTexts {
+    std::vector<PreparedCaption> captions;
+    std::vector<qreal> headingPoints;
+};
+
+// Prepares them all on a thread of its own (std::async): the captions'
+// fonts, their fitting, outlines and images are most of what the first frame
+// costs. The requests' fonts become the thread's: the caller keeps none of
+// them.
+std::future<PreparedTexts> prepareOnAThread(std::vector<CaptionRequest> captions, std::vector<HeadingRequest> headings,
+                                            qreal pixelRatio);
 
 }  // namespace window

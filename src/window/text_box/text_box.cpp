@@ -17,8 +17,6 @@
 #include <QStyle>
 #include <QTimerEvent>
 
-#include "window/drawn_text/prepared_captions.h"
-#include "window/drawn_text/text_fitting.h"
 #include "window/text_box/accessible_text_box.h"
 #include "window/text_box/undo_limit.h"
 
@@ -181,7 +179,5 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     if (event->isAccepted()) composition_ = event->preeditString();
     update();
 }
-
-void TextBox::takeCaption(const PreparedCaption& caption) { setFittedSize(*this, caption.points); }
 
 }  // namespace window

@@ -17,8 +17,6 @@
 
 namespace window {
 
-struct PreparedCaption;
-
 // A TextBox makes itself what the window's text boxes are: no length limit,
 // a bounded undo history (undo_limit.h), its own accessible interface
 // (accessible_text_box.h, chosen by its type, which Q_OBJECT gives it), and
@@ -46,10 +44,6 @@ public:
     QSize textRoom() const;
     // The same for a box of that size and frame width, before the box is made.
     static QSize textRoom(const QSize& boxSize, int frame);
-
-    // A heading's size fitted for its font and room (drawn_text/prepared_captions.h),
-    // before its first paint.
-    void takeCaption(const PreparedCaption& caption);
 
     // The cursor position nearest to a point, in the box's coordinates, as
     // the box is painted.
