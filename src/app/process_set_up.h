@@ -11,7 +11,8 @@ namespace app {
 void setUpProcess();
 
 // Reading the system's font configuration and its caches is a third to a half
-// of a minimal Qt window's start (bench/README.md). Where the C library lets a
+// of a minimal Qt window's start (bench/README.md; the thread's worth: its
+// table of start-up mechanisms). Where the C library lets a
 // thread read the environment while another writes it, setUpProcess begins
 // that reading on a thread of its own, beside the making of the application,
 // and this waits until it is done; elsewhere setUpProcess has read it already.

@@ -19,7 +19,9 @@ namespace window {
 // Every button's caption and every heading's size, prepared on a thread of
 // their own (drawn_text/prepared_captions.h) from the control rows, for the
 // fonts and rooms that the window's controls will have, while the window
-// makes them.
+// makes them: rather than on the window's thread, or on a thread begun once
+// the controls exist (bench/README.md's table of start-up mechanisms: both
+// measured).
 class ControlCaptions {
 public:
     // Begins preparing them in the window's font, style and pixel ratio.

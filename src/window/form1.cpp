@@ -139,9 +139,8 @@ void Form1::setVisible(bool visible) {
     // paints a shown window when the event loop delivers its expose, on xcb,
     // wayland and offscreen alike): each control's font at its fitted size,
     // the buttons' captions drawn. The window system maps the window while
-    // this waits for the captions' thread: on Debian 13 with a desktop's
-    // fonts, mapped at 1.05-1.08x the minimal Qt window against 1.14-1.15x
-    // when they were given in the show event (bench/README.md).
+    // this waits for the captions' thread, which it would wait for at the end
+    // of the window's making otherwise (bench/README.md's table of start-up mechanisms gives the difference).
     if (visible && captions_) {
         captions_->giveTo(*this);
         captions_.reset();

@@ -15,7 +15,8 @@ inline constexpr std::string_view kCaptionFamily = "Mistral";
 // once, once the application is made. Asked for by name, a missing family
 // costs each font of it a search through every face on the system for the
 // family's fallbacks (Qt asks fontconfig to sort them all, once for each
-// script), and the stand-in that is found then another one for its own.
+// script), and the stand-in that is found then another one for its own
+// (bench/README.md's table of start-up mechanisms).
 QString captionFamily();
 
 // Z003 as kCaptionFamily's stand-in, for captionFamily and Qt's own

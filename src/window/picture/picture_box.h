@@ -28,7 +28,8 @@ public:
 
     // Starts rendering the drawing at the box's size and pixel ratio on
     // another thread, for the first paint to take (waiting for it if need be)
-    // rather than render: the window is made and shown meanwhile.
+    // rather than render: the window is made and shown meanwhile (its worth:
+    // bench/README.md's table of start-up mechanisms).
     void renderInBackground();
 
 protected:
