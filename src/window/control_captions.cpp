@@ -18,6 +18,8 @@
 namespace window {
 namespace {
 
+bool isButton(const ControlRow& row) { return row.kind == ControlKind::Button; }
+
 // A text box with a font of its own and a text: a heading, which is fitted to its room.
 bool isHeading(const ControlRow& row) { return row.kind == ControlKind::TextBox && row.font && !row.text.empty(); }
 
@@ -35,12 +37,12 @@ ControlCaptions::ControlCaptions(const QWidget& window) {
     for (std::size_t i = 0; i < kControls.size(); ++i) {
         const ControlRow& row = kControls[i];
         const QSize size = pixelRect(row).size();
-        if (row.kind == ControlKind::Button) {
-            buttons_.push_back({i, expectedFont(row, window),
-                                toQString(core::commandRow(std::get<core::CommandId>(row.subject)).caption),
-                                GraphicalButton::textRoom(size)});
+        if (isButton(row)) {
+            expected_.push_back({i, expectedFont(row, window),
+                                 toQString(core::commandRow(std::get<core::CommandId>(row.subject)).caption),
+                                 GraphicalButton::textRoom(size)});
         } else if (isHeading(row)) {
-            headings_.push_back({i, expectedFont(row, window), toQString(row.text), TextBox::textRoom(size, frame)});
+            expected_.push_back({i, expectedFont(row, window), toQString(row.text), TextBox::textRoom(size, frame)});
         }
     }
 
@@ -48,40 +50,36 @@ ControlCaptions::ControlCaptions(const QWidget& window) {
     // lay their texts out, whose advances the headings' fitting takes, so
     // that the captions' thread loads no hinted face of its own for them.
     (void)QFontMetricsF(window.font()).height();
-    std::vector<HeadingRequest> headings;
-    for (const Expected& heading : headings_) {
-        headings.push_back({QFont(), heading.text, heading.room, QFontMetricsF(heading.font).horizontalAdvance(heading.text)});
+    std::vector<qreal> laidOut(expected_.size());
+    for (std::size_t i = 0; i < expected_.size(); ++i) {
+        if (!isButton(kControls[expected_[i].row])) laidOut[i] = QFontMetricsF(expected_[i].font).horizontalAdvance(expected_[i].text);
     }
 
     // The thread's own fonts, made anew.
-    std::vector<CaptionRequest> captions;
-    for (const Expected& button : buttons_) {
-        captions.push_back({expectedFont(kControls[button.row], window), kControls[button.row].font.has_value(), button.text, button.room});
+    std::vector<TextRequest> requests;
+    for (std::size_t i = 0; i < expected_.size(); ++i) {
+        const Expected& expected = expected_[i];
+        const ControlRow& row = kControls[expected.row];
+        if (isButton(row)) requests.emplace_back(CaptionRequest{expectedFont(row, window), row.font.has_value(), expected.text, expected.room});
+        else requests.emplace_back(HeadingRequest{expectedFont(row, window), expected.text, expected.room, laidOut[i]});
     }
-    for (std::size_t i = 0; i < headings.size(); ++i) headings[i].font = expectedFont(kControls[headings_[i].row], window);
-    prepared_ = prepareOnAThread(std::move(captions), std::move(headings), window.devicePixelRatioF());
+    prepared_ = prepareOnAThread(std::move(requests), window.devicePixelRatioF());
 }
 
 void ControlCaptions::giveTo(QWidget& window) {
-    const PreparedTexts prepared = prepared_.get();
-    auto control = [&window](const Expected& expected) {
-        return window.findChild<QWidget*>(toQString(kControls[expected.row].name), Qt::FindDirectChildrenOnly);
-    };
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const Expected& expected = buttons_[i];
-        auto* button = dynamic_cast<GraphicalButton*>(control(expected));
-        if (!button) continue;
-        const bool asExpected = button->font() == expected.font && button->textRoom() == expected.room;
-        button->takeCaption(asExpected ? prepared.captions[i]
-                                       : prepareCaption(button->font(), button->testAttribute(Qt::WA_SetFont), expected.text,
-                                                        button->textRoom(), button->devicePixelRatioF()));
-    }
-    for (std::size_t i = 0; i < headings_.size(); ++i) {
-        const Expected& expected = headings_[i];
-        auto* box = qobject_cast<TextBox*>(control(expected));
-        if (!box) continue;
-        const bool asExpected = box->font() == expected.font && box->textRoom() == expected.room;
-        setFittedSize(*box, asExpected ? prepared.headingPoints[i] : fittedHeadingPoints(box->font(), box->text(), box->textRoom()));
+    const std::vector<PreparedText> prepared = prepared_.get();
+    for (std::size_t i = 0; i < expected_.size(); ++i) {
+        const Expected& expected = expected_[i];
+        auto* control = window.findChild<QWidget*>(toQString(kControls[expected.row].name), Qt::FindDirectChildrenOnly);
+        if (auto* button = dynamic_cast<GraphicalButton*>(control)) {
+            const bool asExpected = button->font() == expected.font && button->textRoom() == expected.room;
+            button->takeCaption(asExpected ? std::get<PreparedCaption>(prepared[i])
+                                           : prepareCaption(button->font(), button->testAttribute(Qt::WA_SetFont), expected.text,
+                                                            button->textRoom(), button->devicePixelRatioF()));
+        } else if (auto* box = qobject_cast<TextBox*>(control)) {
+            const bool asExpected = box->font() == expected.font && box->textRoom() == expected.room;
+            setFittedSize(*box, asExpected ? std::get<qreal>(prepared[i]) : fittedHeadingPoints(box->font(), box->text(), box->textRoom()));
+        }
     }
 }
 

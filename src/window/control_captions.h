@@ -46,8 +46,8 @@ private:
         QString text;
         QSize room;
     };
-    std::vector<Expected> buttons_, headings_;
-    std::future<PreparedTexts> prepared_;
+    std::vector<Expected> expected_;  // the buttons and headings, in the rows' order
+    std::future<std::vector<PreparedText>> prepared_;
 };
 
 }  // namespace window

@@ -25,17 +25,18 @@ qreal fittedHeadingPoints(const QFont& font, const QString& text, const QSize& r
     return fittingFont(font, text, room, FittedFor::TextBox, listedAdvance).pointSizeF();
 }
 
-std::future<PreparedTexts> prepareOnAThread(std::vector<CaptionRequest> captions, std::vector<HeadingRequest> headings,
-                                            qreal pixelRatio) {
-    return std::async(std::launch::async, [work = std::make_pair(std::move(captions), std::move(headings)), pixelRatio]() mutable {
+std::future<std::vector<PreparedText>> prepareOnAThread(std::vector<TextRequest> requests, qreal pixelRatio) {
+    return std::async(std::launch::async, [work = std::move(requests), pixelRatio]() mutable {
         // Moved here, so that the fonts end with the thread that used them.
-        const auto [captions, headings] = std::move(work);
-        PreparedTexts prepared;
-        for (const CaptionRequest& request : captions) {
-            prepared.captions.push_back(prepareCaption(request.font, request.ownFont, request.caption, request.room, pixelRatio));
-        }
-        for (const HeadingRequest& request : headings) {
-            prepared.headingPoints.push_back(fittedHeadingPoints(request.font, request.text, request.room, request.laidOutAdvance));
+        const std::vector<TextRequest> requests = std::move(work);
+        std::vector<PreparedText> prepared;
+        for (const TextRequest& request : requests) {
+            if (const auto* caption = std::get_if<CaptionRequest>(&request)) {
+                prepared.emplace_back(prepareCaption(caption->font, caption->ownFont, caption->caption, caption->room, pixelRatio));
+            } else {
+                const auto& heading = std::get<HeadingRequest>(request);
+                prepared.emplace_back(fittedHeadingPoints(heading.font, heading.text, heading.room, heading.laidOutAdvance));
+            }
         }
         return prepared;
     });

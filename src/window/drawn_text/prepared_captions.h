@@ -6,6 +6,7 @@
 
 #include <future>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include <QFont>
@@ -57,17 +58,14 @@ struct HeadingRequest {
     qreal laidOutAdvance = 0;
 };
 
-// The results, in the order of the requests.
-struct PreparedTexts {
-    std::vector<PreparedCaption> captions;
-    std::vector<qreal> headingPoints;
-};
+using TextRequest = std::variant<CaptionRequest, HeadingRequest>;
+// What each request gives: a button's caption, a heading's size in points.
+using PreparedText = std::variant<PreparedCaption, qreal>;
 
-// Prepares them all on a thread of its own (std::async): the captions'
-// fonts, their fitting, outlines and images are most of what the first frame
-// costs. The requests' fonts become the thread's: the caller keeps none of
-// them.
-std::future<PreparedTexts> prepareOnAThread(std::vector<CaptionRequest> captions, std::vector<HeadingRequest> headings,
-                                            qreal pixelRatio);
+// Prepares them all, in the order given, on a thread of its own
+// (std::async): the captions' fonts, their fitting, outlines and images are
+// most of what the first frame costs. The requests' fonts become the
+// thread's: the caller keeps none of them.
+std::future<std::vector<PreparedText>> prepareOnAThread(std::vector<TextRequest> requests, qreal pixelRatio);
 
 }  // namespace window
