@@ -52,7 +52,8 @@ ControlCaptions::ControlCaptions(const QWidget& window) {
     (void)QFontMetricsF(window.font()).height();
     std::vector<qreal> laidOut(expected_.size());
     for (std::size_t i = 0; i < expected_.size(); ++i) {
-        if (!isButton(kControls[expected_[i].row])) laidOut[i] = QFontMetricsF(expected_[i].font).horizontalAdvance(expected_[i].text);
+        const Expected& heading = expected_[i];
+        if (!isButton(kControls[heading.row])) laidOut[i] = QFontMetricsF(heading.font).horizontalAdvance(heading.text);
     }
 
     // The thread's own fonts, made anew.
@@ -60,8 +61,11 @@ ControlCaptions::ControlCaptions(const QWidget& window) {
     for (std::size_t i = 0; i < expected_.size(); ++i) {
         const Expected& expected = expected_[i];
         const ControlRow& row = kControls[expected.row];
-        if (isButton(row)) requests.emplace_back(CaptionRequest{expectedFont(row, window), row.font.has_value(), expected.text, expected.room});
-        else requests.emplace_back(HeadingRequest{expectedFont(row, window), expected.text, expected.room, laidOut[i]});
+        if (isButton(row)) {
+            requests.emplace_back(CaptionRequest{expectedFont(row, window), row.font.has_value(), expected.text, expected.room});
+        } else {
+            requests.emplace_back(HeadingRequest{expectedFont(row, window), expected.text, expected.room, laidOut[i]});
+        }
     }
     prepared_ = prepareOnAThread(std::move(requests), window.devicePixelRatioF());
 }
@@ -78,7 +82,8 @@ void ControlCaptions::giveTo(QWidget& window) {
                                                             button->textRoom(), button->devicePixelRatioF()));
         } else if (auto* box = qobject_cast<TextBox*>(control)) {
             const bool asExpected = box->font() == expected.font && box->textRoom() == expected.room;
-            setFittedSize(*box, asExpected ? std::get<qreal>(prepared[i]) : fittedHeadingPoints(box->font(), box->text(), box->textRoom()));
+            setFittedSize(*box, asExpected ? std::get<qreal>(prepared[i])
+                                           : fittedHeadingPoints(box->font(), box->text(), box->textRoom()));
         }
     }
 }

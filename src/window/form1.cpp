@@ -140,7 +140,8 @@ void Form1::setVisible(bool visible) {
     // wayland and offscreen alike): each control's font at its fitted size,
     // the buttons' captions drawn. The window system maps the window while
     // this waits for the captions' thread, which it would wait for at the end
-    // of the window's making otherwise (bench/README.md's table of start-up mechanisms gives the difference).
+    // of the window's making otherwise (bench/README.md's table of start-up
+    // mechanisms gives the difference).
     if (visible && captions_) {
         captions_->giveTo(*this);
         captions_.reset();

@@ -21,7 +21,8 @@ PreparedCaption prepareCaption(const QFont& font, bool ownFont, const QString& c
     return prepared;
 }
 
-qreal fittedHeadingPoints(const QFont& font, const QString& text, const QSize& room, std::optional<qreal> listedAdvance) {
+qreal fittedHeadingPoints(const QFont& font, const QString& text, const QSize& room,
+                          std::optional<qreal> listedAdvance) {
     return fittingFont(font, text, room, FittedFor::TextBox, listedAdvance).pointSizeF();
 }
 
@@ -32,7 +33,8 @@ std::future<std::vector<PreparedText>> prepareOnAThread(std::vector<TextRequest>
         std::vector<PreparedText> prepared;
         for (const TextRequest& request : requests) {
             if (const auto* caption = std::get_if<CaptionRequest>(&request)) {
-                prepared.emplace_back(prepareCaption(caption->font, caption->ownFont, caption->caption, caption->room, pixelRatio));
+                prepared.emplace_back(
+                    prepareCaption(caption->font, caption->ownFont, caption->caption, caption->room, pixelRatio));
             } else {
                 const auto& heading = std::get<HeadingRequest>(request);
                 prepared.emplace_back(fittedHeadingPoints(heading.font, heading.text, heading.room, heading.laidOutAdvance));

@@ -29,7 +29,8 @@ bool hasBoldFace(const QString& family) {
 
 // The face's outlines of the text from the origin on its baseline, made once
 // for each face and text: loading every glyph's outline from the font file is
-// the dear part of measuring and drawing a caption (bench/README.md's table of start-up mechanisms). Per thread, as Qt keeps its
+// the dear part of measuring and drawing a caption (bench/README.md's table
+// of start-up mechanisms). Per thread, as Qt keeps its
 // fonts: the window's captions may be prepared on another
 // (prepared_captions.h).
 const QPainterPath& outlinesAtOrigin(const QFont& face, const QString& text) {

@@ -42,7 +42,8 @@ struct DrawnFont {
 // on the system, so the one the caller loads anyway. A text box's font as
 // given, which it lays out; a button's regular face unhinted, which draws a
 // bold caption where the family has no bold face (and the regular ones).
-// Measured with text_fitting.h's listedAdvance (bench/README.md's table of start-up mechanisms).
+// Measured with text_fitting.h's listedAdvance (bench/README.md's table of
+// start-up mechanisms).
 enum class FaceAsked { AsGiven, RegularUnhinted };
 
 DrawnFont drawnFont(const QFont& font, FaceAsked asked = FaceAsked::AsGiven);

@@ -24,7 +24,8 @@ enum class FittedFor { Button, TextBox };
 // the text's advance in the font as given, where the caller has it already
 // (measured on a thread that has the hinted face loaded): no hinted face is
 // then loaded here for the listed size, and the family and the bold are asked
-// of the regular unhinted face, as for a button (bench/README.md's table of start-up mechanisms).
+// of the regular unhinted face, as for a button (bench/README.md's table of
+// start-up mechanisms).
 QFont fittingFont(QFont font, const QString& text, const QSize& room, FittedFor control,
                   std::optional<qreal> listedAdvance = std::nullopt);
 
