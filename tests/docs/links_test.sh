@@ -4,7 +4,8 @@
 # "#part", a heading of that file), and each path of the tree that it names
 # exists: every word of a backtick span or of a code block that begins with
 # one of the tree's folders (`src/…`, `tests/…`, `scripts/…`, `.ci/…`, …), a
-# command's arguments too. A part in capitals stands for any name
+# command's arguments too. A pattern (`src/window/debian12/*.h`) must match a
+# file; a part in capitals or "…" stands for any name
 # (`tests/fuzz/corpus/TARGET`) and is not looked up. Files move; a page that
 # still names the old place fails here.
 #
@@ -65,8 +66,12 @@ for document in "${documents[@]}"; do
     awk '/^```/ { code = !code; next } code' "$root/$document"
   } | sed -E 's/[[:blank:]=]+/\n/g' | sed -E 's/[,;:)]+$//')
   while IFS= read -r path; do
-    [[ $path =~ (^|/)[A-Z][A-Z_]*(/|$) ]] && continue
-    [ -e "$root/$path" ] || fail "$document: \`$path\` is not in the tree"
+    [[ $path =~ (^|/)([A-Z][A-Z_]*|…)(/|$) ]] && continue
+    if [[ $path == *[*?[]* ]]; then
+      compgen -G "$root/$path" >/dev/null || fail "$document: \`$path\` matches nothing in the tree"
+    else
+      [ -e "$root/$path" ] || fail "$document: \`$path\` is not in the tree"
+    fi
   done < <(printf '%s\n' "$words" | grep -E '^(src|tests|bench|scripts|packaging|assets|cmake|docs|\.ci)/' | sort -u)
 done
 
