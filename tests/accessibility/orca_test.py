@@ -11,6 +11,11 @@ limited to this session. Everything lives under a scratch HOME: Orca's and
 speech-dispatcher's settings and logs, so nothing of the user's is read or
 changed. Orca runs in Russian, as the program's user would have it.
 
+With --wayland the desktop is GNOME's Wayland session instead: a headless
+mutter in place of the X server and openbox, the program native on Wayland,
+and the keys sent through mutter's remote desktop (wayland_desktop.py); the
+checks are the same.
+
 The test then works the program from the keyboard (xdotool) and checks what
 Orca says and what it shows on a braille display, from the lines
 "SPEECH OUTPUT: '…'" and "BRAILLE LINE: '…'" of its debug log (Orca writes
@@ -34,12 +39,15 @@ the braille line whether or not a display or BRLTTY is there):
   box's title and text, each once, and a braille line shows both (Orca 48
   and later braille the box's description, Orca 43 its name, which holds the
   text on Qt before 6.8);
+- "До свидания!" asks the leave question, its title and text spoken and
+  brailled as a failed press's box; Enter on its "Да" says the farewell the
+  same way, and Enter on the farewell's "ОК" ends the program, status 0;
 - without --announces (the program's Qt tells a result by a notification,
   Qt before 6.8): Orca's list of notifications holds the three answers in
   order, read back by Orca's keys for the latest and for the list, which the
   test binds in Orca's settings as a user would (Orca leaves them unbound).
 
-    orca_test.py PROGRAM [--announces]
+    orca_test.py PROGRAM [--announces] [--wayland]
 
 --announces: the program's Qt announces each result and each clear (Qt 6.8
 and later, CMake passes it); Orca presents an announcement without keeping it
@@ -103,6 +111,7 @@ DEFAULT_MODIFIER_MASK, ORCA_MODIFIER_MASK = 365, 256
 
 # The box texts: the program's own words, punctuation and all.
 BOX_TEXTS = ("Двоечник!!!На ноль делить нельзя!", "Корней нет!", "Вы покидаете меня?:-(")
+FAREWELL = "До скорой встречи!"
 READ_OUT = set(':;"«»„“()[]{}')  # what espeak-ng reads out as words at Orca's usual punctuation level
 SPEECH, BRAILLE = "said", "brailled"
 SELECTED = re.compile(r"(?<!не )\bвыделен\w*", re.IGNORECASE)
@@ -246,6 +255,14 @@ class Desktop:
     def box(self, button, title, text):
         """Enter on the focused button, which shows a box: its title and its text are each spoken once, and one
         braille line shows both; Enter on the box's button closes it, the focus back on the button."""
+        self.show_box(button, title, text)
+        self.move("Return", button)
+
+    def show_box(self, button, title, text, after_box=False):
+        """Enter on the focused button, which shows a box: its title and its text are each spoken once, and one
+        braille line shows both. after_box: the button is another box's, which Enter closes; the window can then
+        be said by its title before the new box (the compositor gives it the focus back for a moment, on Wayland),
+        which is not counted as the box's."""
         mark = self.log.mark()
         self.keyboard.press("Return")
         what = f"the box «{title}» with its text «{text}» after Enter on «{button}»"
@@ -253,13 +270,15 @@ class Desktop:
         self.log.settle()
         heard = self.log.since(mark)
         self.heard += heard
+        window = [line for line in heard if after_box and line.startswith(f"{TITLE} ") and text not in line]
+        if window:
+            print(f"orca_test: the window said between the boxes: {window}")
         for words in (title, text):
-            said = sum(line.count(words) for line in heard)
+            said = sum(line.count(words) for line in heard if line not in window)
             if said != 1:
                 raise Failure(f"Orca said «{words}» {said} times for the box: {heard}")
         brailled = self.brailled(what, [title, text], mark)
         print(f"orca_test: Enter on «{button}»: {heard}, brailled {brailled}")
-        self.move("Return", button)
 
     def move(self, key, name):
         """Moves onto a button; checks that Orca says something after its name, its description."""
@@ -330,7 +349,7 @@ def read_notifications(desktop, words):
     print(f"orca_test: Orca's list of notifications read back, latest first: {list(reversed(words))}")
 
 
-def run_checks(log, keyboard, notified):
+def run_checks(log, keyboard, program, notified):
     desktop = Desktop(log, keyboard)
     log.wait_for(f"the window «{TITLE}» and its focused button «До свидания!»", contains(TITLE, "До свидания!"), 0,
                  START_TIMEOUT)
@@ -387,6 +406,19 @@ def run_checks(log, keyboard, notified):
     desktop.land("Tab", *CONVERSION, "перевод чисел")
     if notified:
         read_notifications(desktop, [f"{RESULT[0]} 7", f"{RESULT[0]} {quotient}", CLEARED])
+
+    # The goodbye: the question, answered by Enter on its "Да", then the farewell, whose "ОК" ends the program.
+    for button in ("2,7 в степени X", "До свидания!"):
+        desktop.move("Tab", button)
+    desktop.show_box("До свидания!", "Выход", BOX_TEXTS[2])
+    desktop.show_box("Да", TITLE, FAREWELL, after_box=True)
+    log.watched.remove(("the program", program))
+    keyboard.press("Return")
+    wait_for("the program's end after Enter on «ОК» of the farewell", lambda: program.poll() is not None,
+             SPEECH_TIMEOUT)
+    if program.returncode != 0:
+        raise Failure(f"the program ended with status {program.returncode} after the farewell")
+    print("orca_test: the program ended after the farewell")
 
     # The window is heard by its title, never by the application's Latin name.
     latin = [line for line in desktop.heard if APPLICATION in line.lower()]
@@ -508,7 +540,7 @@ def check_program_under_orca(session, env, work, program_path, wayland, keyboard
                        QT_ACCESSIBILITY="1")
     program = session.start("the program", [program_path], program_env, stdout=output, stderr=subprocess.STDOUT)
     log.watched.append(("the program", program))
-    run_checks(log, keyboard, notified)
+    run_checks(log, keyboard, program, notified)
     if not os.path.getsize(sound):
         raise Failure("speech-dispatcher made no sound: nothing was spoken")
 
