@@ -97,8 +97,9 @@ DESKTOP_PROGRAMS = {False: {"Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xd
 FILES = {"/usr/bin/orca": "orca",
          "/usr/libexec/at-spi-bus-launcher": "at-spi2-core",
          "/etc/speech-dispatcher/modules/espeak-ng.conf": "speech-dispatcher-espeak-ng"}
-# Qt's Wayland platform plugin (qt6-wayland), in the folder of Qt's plugins of any architecture.
-WAYLAND_PLUGIN = "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"
+# Qt's Wayland platform plugin (qt6-wayland), in the folder of Qt's plugins of any architecture:
+# libqwayland-generic.so up to Qt 6.9, libqwayland.so from Qt 6.10.
+WAYLAND_PLUGIN = "/usr/lib/*/qt6/plugins/platforms/libqwayland*.so"
 SPEECH_MODULE = "sd_espeak-ng"  # speech-dispatcher-espeak-ng, in speech-dispatcher's module folder
 MODULES = {"pyatspi": "python3-pyatspi", "speechd": "python3-speechd", "orca": "orca"}
 
