@@ -358,10 +358,12 @@ def run_checks(log, keyboard, program, notified):
     desktop.heard += log.since(0)
     for words in (TITLE, "До свидания!"):
         desktop.brailled("the window as it comes up", [words], 0)
+    print(f"orca_test: the window came up: {log.since(0)}, brailled {log.since(0, BRAILLE)}")
     # Orca+KP_Enter, the title in Orca's desktop layout (Orca's key is Insert).
     mark = desktop.key("KP_Insert+KP_Enter", f"the title «{TITLE}» after Orca+KP_Enter",
                        lambda heard: spoken_whole(TITLE, heard))
     desktop.brailled("the title after Orca+KP_Enter", [TITLE], mark)
+    print(f"orca_test: Orca+KP_Enter: {log.since(mark)}, brailled {log.since(mark, BRAILLE)}")
 
     # X = 4, Y = 3, then Enter on "X плюс Y" and on "X разделить на Y".
     desktop.land("Tab", *X, "")
