@@ -22,6 +22,7 @@ from session import Failure, wait_for
 
 WAYLAND_DISPLAY = "zorvandik-wayland"  # a socket in the session's own XDG_RUNTIME_DIR
 MONITOR = "1024x768"
+X_SOCKETS = "/tmp/.X11-unix"
 REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
 REMOTE_DESKTOP_PATH = "/org/gnome/Mutter/RemoteDesktop"
 # The keysyms of the keys the test presses by name; a Latin letter or digit is
@@ -41,6 +42,14 @@ def keysym(name):
 
 def start_mutter(session, env, work, timeout, output):
     """Starts mutter, headless, in the session; gives WAYLAND_DISPLAY and DISPLAY for its clients."""
+    # mutter refuses to start Xwayland without the folder of X's sockets, which a
+    # booted Debian has (systemd-tmpfiles makes it from x11.conf) and a fresh root
+    # of a release has not; Xvfb makes it itself. Made here as tmpfiles makes it.
+    if not os.path.isdir(X_SOCKETS):
+        if os.geteuid() != 0:
+            raise Failure(f"{X_SOCKETS} is missing, and only root can make it (systemd-tmpfiles does at boot)")
+        os.mkdir(X_SOCKETS)
+        os.chmod(X_SOCKETS, 0o1777)
     written = os.path.join(work, "mutter-client-display")
     client = ["sh", "-c", 'printf "%s\\n%s\\n" "$DISPLAY" "$XAUTHORITY" > "$1.part" && mv "$1.part" "$1" '
               '&& exec sleep infinity', "sh", written]
