@@ -40,8 +40,9 @@ the braille line whether or not a display or BRLTTY is there):
   and later braille the box's description, Orca 43 its name, which holds the
   text on Qt before 6.8);
 - "До свидания!" asks the leave question, its title and text spoken and
-  brailled as a failed press's box; Enter on its "Да" says the farewell the
-  same way, and Enter on the farewell's "ОК" ends the program, status 0;
+  brailled as a failed press's box; Enter on its "Да" speaks the farewell's
+  title and text and brailles its button, and Enter on the farewell's "ОК"
+  ends the program, status 0;
 - without --announces (the program's Qt tells a result by a notification,
   Qt before 6.8): Orca's list of notifications holds the three answers in
   order, read back by Orca's keys for the latest and for the list, which the
@@ -112,7 +113,7 @@ DEFAULT_MODIFIER_MASK, ORCA_MODIFIER_MASK = 365, 256
 
 # The box texts: the program's own words, punctuation and all.
 BOX_TEXTS = ("Двоечник!!!На ноль делить нельзя!", "Корней нет!", "Вы покидаете меня?:-(")
-FAREWELL = "До скорой встречи!"
+FAREWELL, OK = "До скорой встречи!", "ОК"
 READ_OUT = set(':;"«»„“()[]{}')  # what espeak-ng reads out as words at Orca's usual punctuation level
 SPEECH, BRAILLE = "said", "brailled"
 SELECTED = re.compile(r"(?<!не )\bвыделен\w*", re.IGNORECASE)
@@ -259,11 +260,9 @@ class Desktop:
         self.show_box(button, title, text)
         self.move("Return", button)
 
-    def show_box(self, button, title, text, after_box=False):
+    def show_box(self, button, title, text):
         """Enter on the focused button, which shows a box: its title and its text are each spoken once, and one
-        braille line shows both. after_box: the button is another box's, which Enter closes; the window can then
-        be said by its title before the new box (the compositor gives it the focus back for a moment, on Wayland),
-        which is not counted as the box's."""
+        braille line shows both."""
         mark = self.log.mark()
         self.keyboard.press("Return")
         what = f"the box «{title}» with its text «{text}» after Enter on «{button}»"
@@ -271,15 +270,28 @@ class Desktop:
         self.log.settle()
         heard = self.log.since(mark)
         self.heard += heard
-        window = [line for line in heard if after_box and line.startswith(f"{TITLE} ") and text not in line]
-        if window:
-            print(f"orca_test: the window said between the boxes: {window}")
         for words in (title, text):
-            said = sum(line.count(words) for line in heard if line not in window)
+            said = sum(line.count(words) for line in heard)
             if said != 1:
                 raise Failure(f"Orca said «{words}» {said} times for the box: {heard}")
         brailled = self.brailled(what, [title, text], mark)
         print(f"orca_test: Enter on «{button}»: {heard}, brailled {brailled}")
+
+    def farewell(self, button, title, text):
+        """Enter on the leave question's button, which shows the farewell: its title and text are spoken and its
+        button brailled. Less is asked than of a box shown from the window: as the question closes, the window
+        takes the focus back while the farewell comes up, so Orca can say the window between the two boxes or the
+        farewell again after the window (Orca 43 and 48), and Orca 48, having met the farewell while it handled
+        the key, can take its activation for no change and braille its button alone (docs/accessibility.md)."""
+        mark = self.log.mark()
+        self.keyboard.press("Return")
+        what = f"the farewell «{title}» with its text «{text}» after Enter on «{button}»"
+        self.log.wait_for(what, lambda heard: spoken_whole(title, heard) and spoken_whole(text, heard), mark)
+        self.log.wait_for(f"the farewell's button «{OK}»", lambda lines: spoken_whole(OK, lines), mark, kind=BRAILLE)
+        self.log.settle()
+        heard = self.log.since(mark)
+        self.heard += heard
+        print(f"orca_test: Enter on «{button}»: {heard}, brailled {self.log.since(mark, BRAILLE)}")
 
     def move(self, key, name):
         """Moves onto a button; checks that Orca says something after its name, its description."""
@@ -414,7 +426,7 @@ def run_checks(log, keyboard, program, notified):
     for button in ("2,7 в степени X", "До свидания!"):
         desktop.move("Tab", button)
     desktop.show_box("До свидания!", "Выход", BOX_TEXTS[2])
-    desktop.show_box("Да", TITLE, FAREWELL, after_box=True)
+    desktop.farewell("Да", TITLE, FAREWELL)
     log.watched.remove(("the program", program))
     keyboard.press("Return")
     wait_for("the program's end after Enter on «ОК» of the farewell", lambda: program.poll() is not None,
