@@ -281,8 +281,9 @@ class Desktop:
         """Enter on the leave question's button, which shows the farewell: its title and text are spoken and its
         button brailled. Less is asked than of a box shown from the window: as the question closes, the window
         takes the focus back while the farewell comes up, so Orca can say the window between the two boxes or the
-        farewell again after the window (Orca 43 and 48), and Orca 48, having met the farewell while it handled
-        the key, can take its activation for no change and braille its button alone (docs/accessibility.md)."""
+        farewell again after the window (under mutter with every Orca, on X11 with Orca 48), and Orca 48, having
+        met the farewell while it handled the key, can take its activation for no change and braille its button
+        alone (docs/accessibility.md)."""
         mark = self.log.mark()
         self.keyboard.press("Return")
         what = f"the farewell «{title}» with its text «{text}» after Enter on «{button}»"
