@@ -20,8 +20,6 @@
 #include <malloc.h>
 #endif
 
-#include "window/text_box/text_box.h"
-
 namespace window {
 namespace {
 
@@ -111,8 +109,8 @@ qreal LongTextView::fractionAhead(const QString& whole, qsizetype from) const {
     return before_.fraction;
 }
 
-// Placed as Qt's line edit places its text (the same margins, vertical
-// alignment and ascent), and scrolled as it scrolls a text typed at its end:
+// Placed as Qt's line edit places its text (the same margin, the line
+// centred down the contents, the same ascent), and scrolled as it scrolls a text typed at its end:
 // the cursor at the right edge, or the text's start at the left one.
 LongTextView::Shown LongTextView::shownPart(const Look& look) const {
     Shown shown;
@@ -145,11 +143,9 @@ LongTextView::Shown LongTextView::shownPart(const Look& look) const {
     const QFontMetrics metrics = box_.fontMetrics();
     const QRect& r = shown.contents;
     const int lineHeight = std::max(metrics.boundingRect(part).height(), metrics.height());
-    int top = r.y() + (r.height() - lineHeight + 1) / 2;
-    if (box_.alignment() & Qt::AlignTop) top = r.y() + TextBox::kVerticalMargin;
-    else if (box_.alignment() & Qt::AlignBottom) top = r.y() + r.height() - lineHeight - TextBox::kVerticalMargin;
-    shown.lineLeft = r.x() + TextBox::kHorizontalMargin;
-    const int width = r.width() - 2 * TextBox::kHorizontalMargin;
+    const int top = r.y() + (r.height() - lineHeight + 1) / 2;
+    shown.lineLeft = r.x() + kHorizontalMargin;
+    const int width = r.width() - 2 * kHorizontalMargin;
     // Where the whole line would have the part, and so its cursor.
     const qreal fraction = fractionAhead(whole, from);
     const int cursorX = qRound(fraction + line.cursorToX(int(cursor - from)));

@@ -53,6 +53,9 @@ public:
     // the fraction of a pixel.
     static constexpr qsizetype kMeasuredAhead = 100'000;
 
+    // Qt's line edit keeps this much room between its contents and its text, across.
+    static constexpr int kHorizontalMargin = 2;
+
     static bool isLong(const QString& text) { return text.size() > kLongText; }
 
     // The view of a line edit that outlives it (the text box that holds it).

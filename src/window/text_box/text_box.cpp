@@ -46,7 +46,7 @@ QSize TextBox::textRoom() const {
 }
 
 QSize TextBox::textRoom(const QSize& boxSize, int frame) {
-    return boxSize - QSize(2 * (frame + kHorizontalMargin), 2 * frame);
+    return boxSize - QSize(2 * (frame + LongTextView::kHorizontalMargin), 2 * frame);
 }
 
 void TextBox::changeEvent(QEvent* event) {

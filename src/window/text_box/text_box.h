@@ -38,10 +38,6 @@ class TextBox final : public QLineEdit {
 public:
     explicit TextBox(QWidget* parent = nullptr);
 
-    // Qt's line edit keeps this much room between its frame and its text.
-    static constexpr int kHorizontalMargin = 2;
-    static constexpr int kVerticalMargin = 1;
-
     // The room for the text: inside the frame, and inside the margins across.
     QSize textRoom() const;
     // The same for a box of that size and frame width, before the box is made.
