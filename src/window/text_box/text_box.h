@@ -6,7 +6,9 @@
 
 #include <optional>
 
+#include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QPoint>
 #include <QString>
 #include <QStyleOptionFrame>
 #include <QTextCharFormat>
@@ -71,12 +73,16 @@ private:
     QStyleOptionFrame panel() const;
     std::optional<QTextCharFormat> textFormat() const;
     int positionAt(const QPoint& point) const;
+    void moveCursorTo(int position, bool mark);
+    void selectWordAt(int position);
     void restartBlink();
 
     LongTextView view_{*this};
     BoldHeading bold_;
     QString composition_;  // an input method's, while it lasts
-    int dragAnchor_ = -1;
+    QDeadlineTimer tripleClickUntil_{qint64(0)};  // a press until then, near the double-click, selects all
+    QPoint tripleClickAt_;
+    QPoint pressedAt_;  // the last press, where a drag starts
 };
 
 }  // namespace window
