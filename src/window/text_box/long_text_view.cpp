@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPen>
 #include <QRect>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -218,6 +219,13 @@ void LongTextView::paint(QPainter& painter, const Look& look, bool cursorShown) 
             range.length = int(end - start);
             range.format.setBackground(palette.brush(QPalette::Highlight));
             range.format.setForeground(palette.brush(QPalette::HighlightedText));
+            if (look.format && look.format->hasProperty(QTextFormat::TextOutline)) {
+                // The selected text all in the selection's colour, as Qt shows a
+                // selected bold: its outlines too, not those of the text around.
+                QPen outline = look.format->textOutline();
+                outline.setColor(palette.color(QPalette::HighlightedText));
+                range.format.setTextOutline(outline);
+            }
             selections << range;
         }
     }
