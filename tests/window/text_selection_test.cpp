@@ -3,6 +3,8 @@
 // long text, which the box paints itself), against Qt's own line edit given
 // the same text, font and place: the same selection, the same cursor.
 #include <functional>
+#include <iterator>
+#include <utility>
 
 #include <QLineEdit>
 #include <QTest>
@@ -26,8 +28,8 @@ struct Path {
     const char* name;
     const char* box;
     std::function<QString()> text;  // null: the box's own
-    QString word;                   // the last one of the text is clicked about
-    bool endsTheText;
+    QString word;                   // clicked about where it last stands in the text
+    bool endsTheText;               // no blank after it
 };
 
 const Path kPaths[] = {
@@ -50,8 +52,8 @@ struct Selected {
 
 Selected selectedIn(const QLineEdit& edit) { return {edit.selectedText(), edit.selectionStart(), edit.cursorPosition()}; }
 
-// A double-click as a widget is told of it: a click, then the double-click
-// (which QTest sends alone), then its release.
+// A double-click as a widget is told of it: a click, then the double-click,
+// which QTest sends without the press before it.
 void doubleClick(QWidget* widget, const QPoint& at) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
     QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
