@@ -28,7 +28,10 @@ struct PreparedCaption;
 //
 // A long text (beyond LongTextView::kLongText characters) is painted, and the
 // mouse mapped to it, by the long-text view (long_text_view.h), which paints
-// a heading's drawn bold too; any other text Qt's line edit paints. A paste
+// a heading's drawn bold too; any other text Qt's line edit paints. Where
+// the view paints, the box's mouse selects what Qt's line edit's selects: a
+// press, a drag, Shift with a press, a double-click (the word by the box's own
+// word moves) and a triple-click (all). A paste
 // from the keyboard beyond that length is put in at once, rather than
 // character by character into an undo history (see undo_limit.h).
 //
