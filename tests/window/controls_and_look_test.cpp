@@ -1,6 +1,7 @@
 // The window's controls as the user sees them: each in its place, of its kind
 // and font, stacked and raised as listed, and kept so when the window is
 // resized; the text boxes; the window, its icon and its picture.
+#include <algorithm>
 #include <limits>
 
 #include <QApplication>
@@ -9,10 +10,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
 
+#include "window/button/graphical_button.h"
+#include "window/control_table.h"
 #include "window/picture/picture_box.h"
 #include "window/qt_text.h"
 
@@ -33,6 +37,8 @@ private Q_SLOTS:
     void windowAndPicture();
     void pictureFollowsItsSizeAndPixelRatio_data();
     void pictureFollowsItsSizeAndPixelRatio();
+    void captionsFollowTheScreensScale();
+    void captionFollowsItsFont();
 };
 
 void ControlsAndLookTest::controlTable() {
@@ -315,6 +321,68 @@ void ControlsAndLookTest::pictureFollowsItsSizeAndPixelRatio() {
         for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y));
     }
     QVERIFY(colours.size() > 9);
+}
+
+namespace {
+
+// Every button of the window as it paints itself, at the window's pixel ratio.
+QList<QImage> buttonImages(const QWidget& window) {
+    QList<QImage> images;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) images << button->grab().toImage();
+    return images;
+}
+
+}  // namespace
+
+// Run on two screens, of scale 1 and 2 (two_screens.json): a window moved to
+// the second screen after its first paint draws its captions as one that
+// started there, not its first images scaled.
+void ControlsAndLookTest::captionsFollowTheScreensScale() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() != 2) QSKIP("needs the two screens of two_screens.json (QT_QPA_PLATFORM=offscreen:configfile=...)");
+    QCOMPARE(form_->screen(), screens[0]);
+    QCOMPARE(form_->devicePixelRatioF(), 1.0);
+    const QList<QImage> onFirst = buttonImages(*form_);
+
+    form_->setScreen(screens[1]);
+    QTRY_COMPARE(form_->devicePixelRatioF(), 2.0);
+    const QList<QImage> moved = buttonImages(*form_);
+
+    window::Form1 started;
+    started.setScreen(screens[1]);
+    started.move(screens[1]->geometry().topLeft() + form_->pos());
+    started.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&started));
+    QCOMPARE(started.devicePixelRatioF(), 2.0);
+    const QList<QImage> startedThere = buttonImages(started);
+
+    QCOMPARE(moved.size(), 17);
+    for (qsizetype i = 0; i < moved.size(); ++i) {
+        QCOMPARE(moved[i].devicePixelRatio(), 2.0);
+        QVERIFY2(moved[i] == startedThere[i], qPrintable(QStringLiteral("button %1").arg(i)));
+        QVERIFY(moved[i].size() == onFirst[i].size() * 2);
+    }
+}
+
+// A button whose font changes after its first paint draws its caption as a
+// button made in that font.
+void ControlsAndLookTest::captionFollowsItsFont() {
+    auto* button = control<QPushButton>(QStringLiteral("X+Y"));
+    const QImage before = button->grab().toImage();
+    QFont larger = button->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    button->setFont(larger);
+    const QImage after = button->grab().toImage();
+
+    const auto row = std::find_if(window::kControls.begin(), window::kControls.end(), [button](const window::ControlRow& row) {
+        return window::toQString(row.name) == button->objectName();
+    });
+    QVERIFY(row != window::kControls.end() && row->backColor);
+    window::GraphicalButton fresh(button->text(), window::toQColor(*row->backColor), nullptr);
+    fresh.resize(button->size());
+    fresh.setFont(larger);
+    QVERIFY(after != before);
+    QCOMPARE(after, fresh.grab().toImage().convertToFormat(after.format()));
 }
 
 int main(int argc, char* argv[]) { return testing_support::runWindowTests<ControlsAndLookTest>(argc, argv); }
