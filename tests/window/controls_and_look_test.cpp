@@ -344,13 +344,18 @@ void ControlsAndLookTest::captionsFollowTheScreensScale() {
     QCOMPARE(form_->devicePixelRatioF(), 1.0);
     const QList<QImage> onFirst = buttonImages(*form_);
 
+    // Moved onto it, as a user drags it there, and then its screen told: the
+    // offscreen screens are no one desktop, across which Qt would follow
+    // the window by its place alone.
+    const QPoint onSecond = screens[1]->geometry().topLeft() + form_->pos();
+    form_->move(onSecond);
     form_->setScreen(screens[1]);
     QTRY_COMPARE(form_->devicePixelRatioF(), 2.0);
     const QList<QImage> moved = buttonImages(*form_);
 
     window::Form1 started;
+    started.move(onSecond);
     started.setScreen(screens[1]);
-    started.move(screens[1]->geometry().topLeft() + form_->pos());
     started.show();
     QVERIFY(QTest::qWaitForWindowExposed(&started));
     QCOMPARE(started.devicePixelRatioF(), 2.0);

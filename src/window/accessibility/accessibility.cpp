@@ -66,7 +66,7 @@ constexpr std::array<NamedHeading, 2> kHeadings{{
 }};
 
 const ControlRow& rowOf(core::Field field) {
-    const auto* row = std::find_if(kControls.begin(), kControls.end(), [field](const ControlRow& candidate) {
+    const auto row = std::find_if(kControls.begin(), kControls.end(), [field](const ControlRow& candidate) {
         const auto* shown = std::get_if<core::Field>(&candidate.subject);
         return shown && *shown == field;
     });
