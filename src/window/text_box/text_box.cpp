@@ -22,7 +22,6 @@
 
 #include "window/drawn_text/prepared_captions.h"
 #include "window/drawn_text/text_fitting.h"
-#include "window/text_box/accessible_text_box.h"
 #include "window/text_box/undo_limit.h"
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -34,7 +33,6 @@
 namespace window {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-    installAccessibleTextBox();
     setMaxLength(std::numeric_limits<int>::max());  // no length limit
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setFocusPolicy(Qt::StrongFocus);
