@@ -20,9 +20,13 @@ if locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then other_locale=ru_RU.
 (
   umask 0002
   export TZ=UTC-14 LC_ALL=$other_locale LANG=$other_locale DEB_BUILD_OPTIONS=nocheck
-  faketime -f +3d scripts/package "$second" --build-profiles=nocheck
+  # NO_FAKE_STAT: the clock is days on for every process of the build, but
+  # the times of files are what the kernel wrote. libfaketime shifts those
+  # too by default, and Ninja then finds its manifest out of date however
+  # often CMake makes it again, and gives up.
+  NO_FAKE_STAT=1 faketime -f +3d scripts/package "$second" --build-profiles=nocheck
 )
-deb=$(cd "$first" && echo *.deb)
+deb=$(cd "$first" && echo zorvandik_*.deb)
 
 fail=0
 problem() { echo "FAIL: $*"; fail=1; }
