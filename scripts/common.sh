@@ -1,7 +1,6 @@
 # shellcheck shell=bash
 # The part that scripts/bench, scripts/bench-startup, scripts/run,
-# scripts/screenshot, tests/support/on_private_x.sh and the start check of
-# scripts/test-release (in the release's fresh root) share; sourced, not run.
+# scripts/screenshot and tests/support/on_private_x.sh share; sourced, not run.
 # It leaves the working directory as it is and gives:
 #
 #   top                           the source tree's top directory, absolute.

@@ -2,15 +2,24 @@
 // way it can fail.
 #include "app/platform_start.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLibrary>
+#include <QPluginLoader>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -30,17 +39,49 @@ struct HeldMessage {
 std::mutex heldMutex;
 std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
-std::string displayArgument;  // the value of -display, which X11 takes before DISPLAY
+// What the command line names, before Qt has seen it: the display, which X11
+// takes before DISPLAY; the platform, which Qt takes before QT_QPA_PLATFORM;
+// a folder of platform plug-ins beside Qt's own.
+std::string displayArgument, platformArgument, pluginPathArgument;
 
-// What Qt says when it gave up on every platform plug-in, before the list of
-// the plug-ins it has.
-const QLatin1String kNoPluginStarted("no Qt platform plugin could be initialized");
-const QLatin1String kAvailablePlugins("Available platform plugins are: ");
+// The category in which Qt tells of finding and loading its plug-ins, as
+// QT_LOGGING_RULES names it. Where a display is the reason, the loader's
+// account of the plug-in that then did not load says nothing more.
+constexpr std::string_view kPluginLoading = "qt.qpa.plugin";
 
-// Qt's words for a display that is not there or does not answer.
-bool isAboutTheDisplay(const QString& text) {
-    return text.contains(QLatin1String("could not connect to display")) ||
-           text.contains(QLatin1String("Failed to create wl_display"));
+// The platforms that Qt tries, by their plug-ins' keys: -platform, else
+// QT_QPA_PLATFORM, each "key:options" in a list split by ";". Empty: none
+// is named, and Qt tries its default, the desktop's display platform.
+QStringList namedPlatforms() {
+    const QString named = !platformArgument.empty() ? QString::fromStdString(platformArgument)
+                                                    : qEnvironmentVariable("QT_QPA_PLATFORM");
+    QStringList keys;
+    for (const QString& platform : named.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        keys << platform.section(QLatin1Char(':'), 0, 0);
+    return keys;
+}
+
+// The platform plug-ins that Qt can load, by their keys, read from each
+// plug-in's metadata where Qt looks for them: its plug-in folders, and the
+// folder that QT_QPA_PLATFORM_PLUGIN_PATH or -platformpluginpath adds.
+QStringList availablePlatforms() {
+    QStringList folders;
+    for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
+    if (!pluginPathArgument.empty()) folders << QString::fromStdString(pluginPathArgument);
+    else if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM_PLUGIN_PATH")) folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    QStringList keys;
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            if (!QLibrary::isLibrary(file)) continue;
+            const QJsonObject metaData = QPluginLoader(dir.filePath(file)).metaData().value(QLatin1String("MetaData")).toObject();
+            for (const QJsonValue key : metaData.value(QLatin1String("Keys")).toArray()) {
+                if (key.isString() && !keys.contains(key.toString())) keys << key.toString();
+            }
+        }
+    }
+    keys.sort();
+    return keys;
 }
 
 // One of Qt's messages, on one line and safe for the terminal.
@@ -61,10 +102,9 @@ std::string noDisplayLine() {
     return line;
 }
 
-// Qt's reasons: the messages held back, and the last word if it says more
-// than that no plug-in started. Held messages only about the display, when
-// there are some of those.
-std::string qtReasons(const QString& lastWord, bool onlyTheDisplay) {
+// Qt's reasons: the messages held back but its debug output (and, where the
+// display is the reason, the loader's own), then the last word, where given.
+std::string qtReasons(const QString& lastWord, bool aboutTheDisplay) {
     std::string reasons;
     const auto add = [&reasons](const QString& text) {
         const std::string line = oneLine(text);
@@ -73,19 +113,10 @@ std::string qtReasons(const QString& lastWord, bool onlyTheDisplay) {
         reasons += line;
     };
     for (const HeldMessage& message : held) {
-        if (message.type != QtDebugMsg && (!onlyTheDisplay || isAboutTheDisplay(message.text))) add(message.text);
+        if (message.type != QtDebugMsg && !(aboutTheDisplay && message.category == kPluginLoading)) add(message.text);
     }
-    if (!lastWord.isEmpty() && !lastWord.contains(kNoPluginStarted)) add(lastWord);
+    add(lastWord);
     return reasons.empty() ? std::string() : " (Qt: " + reasons + ")";
-}
-
-// The plug-ins that Qt's last word lists, if it lists them.
-std::string availablePlugins(const QString& lastWord) {
-    const qsizetype at = lastWord.indexOf(kAvailablePlugins);
-    if (at < 0) return {};
-    QString list = lastWord.mid(at + kAvailablePlugins.size()).trimmed();
-    if (list.endsWith(QLatin1Char('.'))) list.chop(1);
-    return "; есть платформы: " + oneLine(list);
 }
 
 [[noreturn]] void failStart(const std::string& line) {
@@ -94,13 +125,21 @@ std::string availablePlugins(const QString& lastWord) {
     std::_Exit(1);  // nothing half-built is torn down
 }
 
-// The one line for Qt's last word, its fatal message, with the lock held.
+// The one line for Qt's fatal message, with the lock held, told by what Qt
+// has started rather than by its words. No platform started: where the
+// plug-ins named are there (or none is named), they are a display's, which
+// did not answer; else Qt was asked for a plug-in it does not have, and its
+// fatal message is its list of those it has, which the line gives itself. A
+// platform that started and then stopped the program gives its own reason.
 std::string lineForFatal(const QString& lastWord) {
-    bool display = false;
-    for (const HeldMessage& message : held) display = display || isAboutTheDisplay(message.text);
-    if (display) return noDisplayLine() + qtReasons({}, true);
-    return "zorvandik: не удалось запустить графическую платформу" + qtReasons(lastWord, false) +
-           availablePlugins(lastWord);
+    if (!QGuiApplication::platformName().isEmpty())
+        return "zorvandik: не удалось запустить графическую платформу" + qtReasons(lastWord, false);
+    const QStringList available = availablePlatforms();
+    const QStringList named = namedPlatforms();
+    const bool pluginsThere = std::all_of(named.begin(), named.end(), [&](const QString& key) { return available.contains(key, Qt::CaseInsensitive); });
+    if (pluginsThere) return noDisplayLine() + qtReasons({}, true);
+    return "zorvandik: не удалось запустить графическую платформу" + qtReasons({}, false) +
+           (available.isEmpty() ? std::string() : "; есть платформы: " + oneLine(available.join(QLatin1String(", "))));
 }
 
 void holdBack(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -150,8 +189,14 @@ void passOn(const HeldMessage& message) {
 }  // namespace
 
 PlatformStartGuard::PlatformStartGuard(int argc, const char* const* argv) {
+    // Qt takes each as "-name value" or "--name value", the last one given.
+    const auto named = [](const char* argument, const char* name) {
+        return argument[0] == '-' && std::strcmp(argument + (argument[1] == '-' ? 2 : 1), name) == 0;
+    };
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0) displayArgument = argv[i + 1];
+        if (named(argv[i], "display")) displayArgument = argv[i + 1];
+        if (named(argv[i], "platform")) platformArgument = argv[i + 1];
+        if (named(argv[i], "platformpluginpath")) pluginPathArgument = argv[i + 1];
     }
     previousHandler = qInstallMessageHandler(holdBack);
 }

@@ -15,7 +15,10 @@ namespace app {
 // missing plug-in; or a plug-in that stops the program, as eglfs does without
 // a DRM device), the program says so in one line on standard error, with
 // Qt's own reason, and ends with status 1 where Qt would abort with a page of
-// plug-in details. When it goes, the messages held back are passed on, and
+// plug-in details. Qt gives no return for a failed start, only its fatal
+// message, so that message is where the program ends; which failure it was
+// is told by asking Qt what started and which plug-ins it has, not by the
+// words of its messages, which a release may change. When it goes, the messages held back are passed on, and
 // so is every later one, each made safe for a terminal first where Qt
 // repeats an argument with control characters in it.
 class PlatformStartGuard {

@@ -11,6 +11,7 @@
 #include "app/debian12/getenv_beside_setenv.h"
 #include "window/accessibility/accessibility.h"
 #include "window/drawn_text/caption_family.h"
+#include "window/text_box/accessible_text_box.h"
 
 namespace app {
 namespace {
@@ -32,6 +33,7 @@ void setUpProcess() {
     qputenv("QT_NO_SYNTHESIZED_BOLD", "1");
     window::registerCaptionFontStandIns();
     window::installAccessibleRoles();
+    window::installAccessibleTextBox();
     if (getenvIsSafeBesideSetenv()) fontConfiguration = std::async(std::launch::async, [] { FcInit(); });
     else FcInit();
 }

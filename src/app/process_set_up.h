@@ -1,6 +1,7 @@
 // What the window needs of the process before Qt starts: a setting that Qt's
 // font engine reads, the caption family's stand-in, the accessible roles of
-// the window's objects, and the system's font configuration read early.
+// the window's objects and its text boxes' interface, and the system's font
+// configuration read early.
 #pragma once
 
 namespace app {

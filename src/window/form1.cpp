@@ -69,7 +69,8 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent), numberFormat_(desktopNumberFormat()) {
+Form1::Form1(QWidget* parent)
+    : QWidget(parent), AccessibleRole(QAccessible::Window), numberFormat_(desktopNumberFormat()) {
     setWindowTitle(toQString(core::kApplicationTitle));
     // What a task bar or a minimised window shows (X11's icon name), else empty.
     setWindowIconText(toQString(core::kApplicationTitle));

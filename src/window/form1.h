@@ -9,6 +9,7 @@
 
 #include "core/command_table.h"
 #include "core/form_surface.h"
+#include "window/accessibility/accessible_role.h"
 #include "window/program_end.h"
 
 class QLineEdit;
@@ -17,9 +18,10 @@ namespace window {
 
 class ControlCaptions;
 
-// Q_OBJECT gives the window a meta-object of its own, by which its accessible
-// role is chosen (accessibility/accessibility.cpp).
-class Form1 final : public QWidget, public core::FormSurface {
+// A frame to assistive technology (accessibility/accessible_role.h). Q_OBJECT
+// gives it a class name of its own, under which Qt asks the accessibility
+// factories for it before it takes its own interface of a plain QWidget.
+class Form1 final : public QWidget, public core::FormSurface, public AccessibleRole {
     Q_OBJECT
 
 public:

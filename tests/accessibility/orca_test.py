@@ -11,6 +11,11 @@ limited to this session. Everything lives under a scratch HOME: Orca's and
 speech-dispatcher's settings and logs, so nothing of the user's is read or
 changed. Orca runs in Russian, as the program's user would have it.
 
+With --wayland the desktop is GNOME's Wayland session instead: a headless
+mutter in place of the X server and openbox, the program native on Wayland,
+and the keys sent through mutter's remote desktop (wayland_desktop.py); the
+checks are the same.
+
 The test then works the program from the keyboard (xdotool) and checks what
 Orca says and what it shows on a braille display, from the lines
 "SPEECH OUTPUT: '…'" and "BRAILLE LINE: '…'" of its debug log (Orca writes
@@ -34,12 +39,16 @@ the braille line whether or not a display or BRLTTY is there):
   box's title and text, each once, and a braille line shows both (Orca 48
   and later braille the box's description, Orca 43 its name, which holds the
   text on Qt before 6.8);
+- "До свидания!" asks the leave question, its title and text spoken and
+  brailled as a failed press's box; Enter on its "Да" speaks the farewell's
+  title and text and brailles its button, and Enter on the farewell's "ОК"
+  ends the program, status 0;
 - without --announces (the program's Qt tells a result by a notification,
   Qt before 6.8): Orca's list of notifications holds the three answers in
   order, read back by Orca's keys for the latest and for the list, which the
   test binds in Orca's settings as a user would (Orca leaves them unbound).
 
-    orca_test.py PROGRAM [--announces]
+    orca_test.py PROGRAM [--announces] [--wayland]
 
 --announces: the program's Qt announces each result and each clear (Qt 6.8
 and later, CMake passes it); Orca presents an announcement without keeping it
@@ -52,6 +61,7 @@ as it comes; ZORVANDIK_ORCA_KEEP=1 keeps the scratch directory (Orca's debug
 log, the speech-dispatcher logs and the sound) and prints where it is.
 """
 
+import glob
 import importlib.util
 import json
 import os
@@ -81,12 +91,16 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*)?$")
 # What a braille display shows, whether or not one is attached (BRLTTY runs or not).
 BRAILLED = re.compile(r"BRAILLE LINE:\s+'(.*)'$")
 
-# What the test needs, and the Debian package that brings each.
-PROGRAMS = {"Xvfb": "xvfb", "dbus-daemon": "dbus-daemon", "openbox": "openbox", "xdotool": "xdotool",
-            "xprop": "x11-utils", "speech-dispatcher": "speech-dispatcher", "orca": "orca"}
+# What the test needs, and the Debian package that brings each: on both desktops, and on X11 or Wayland alone.
+PROGRAMS = {"dbus-daemon": "dbus-daemon", "speech-dispatcher": "speech-dispatcher", "orca": "orca"}
+DESKTOP_PROGRAMS = {False: {"Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xdotool", "xprop": "x11-utils"},
+                    True: {"mutter": "mutter", "Xwayland": "xwayland"}}
 FILES = {"/usr/bin/orca": "orca",
          "/usr/libexec/at-spi-bus-launcher": "at-spi2-core",
          "/etc/speech-dispatcher/modules/espeak-ng.conf": "speech-dispatcher-espeak-ng"}
+# Qt's Wayland platform plugin (qt6-wayland), in the folder of Qt's plugins of any architecture:
+# libqwayland-generic.so up to Qt 6.9, libqwayland.so from Qt 6.10.
+WAYLAND_PLUGIN = "/usr/lib/*/qt6/plugins/platforms/libqwayland*.so"
 SPEECH_MODULE = "sd_espeak-ng"  # speech-dispatcher-espeak-ng, in speech-dispatcher's module folder
 MODULES = {"pyatspi": "python3-pyatspi", "speechd": "python3-speechd", "orca": "orca"}
 
@@ -99,14 +113,18 @@ DEFAULT_MODIFIER_MASK, ORCA_MODIFIER_MASK = 365, 256
 
 # The box texts: the program's own words, punctuation and all.
 BOX_TEXTS = ("Двоечник!!!На ноль делить нельзя!", "Корней нет!", "Вы покидаете меня?:-(")
+FAREWELL, OK = "До скорой встречи!", "ОК"
 READ_OUT = set(':;"«»„“()[]{}')  # what espeak-ng reads out as words at Orca's usual punctuation level
 SPEECH, BRAILLE = "said", "brailled"
 SELECTED = re.compile(r"(?<!не )\bвыделен\w*", re.IGNORECASE)
 UNSELECTED = re.compile(r"\bне выделен\w*", re.IGNORECASE)
 
 
-def missing_packages():
-    missing = [package for program, package in PROGRAMS.items() if not shutil.which(program)]
+def missing_packages(wayland):
+    programs = dict(PROGRAMS, **DESKTOP_PROGRAMS[wayland])
+    missing = [package for program, package in programs.items() if not shutil.which(program)]
+    if wayland and not glob.glob(WAYLAND_PLUGIN):
+        missing.append("qt6-wayland")
     missing += [package for path, package in FILES.items() if not os.path.exists(path)]
     modules = [path for path in ("/usr/lib/x86_64-linux-gnu/speech-dispatcher-modules",
                                  "/usr/lib/speech-dispatcher-modules", "/usr/libexec/speech-dispatcher-modules")
@@ -215,16 +233,16 @@ def spoken_whole(text, heard):
 class Desktop:
     """The program under Orca, worked from the keyboard."""
 
-    def __init__(self, log, env):
+    def __init__(self, log, keyboard):
         self.log = log
-        self.env = env
+        self.keyboard = keyboard  # press(keys), keys named as xdotool names them
         self.heard = []  # every utterance since the window came up, for the punctuation check
 
     def key(self, name, what, probe, quiet=QUIET):
         """Presses a key and waits until Orca has said what probe looks for and then paused; gives the log's
         mark from before the key."""
         mark = self.log.mark()
-        subprocess.run(["xdotool", "key", name], env=self.env, check=True)
+        self.keyboard.press(name)
         self.log.wait_for(what, probe, mark)
         self.log.settle(quiet)
         self.heard += self.log.since(mark)
@@ -239,8 +257,14 @@ class Desktop:
     def box(self, button, title, text):
         """Enter on the focused button, which shows a box: its title and its text are each spoken once, and one
         braille line shows both; Enter on the box's button closes it, the focus back on the button."""
+        self.show_box(button, title, text)
+        self.move("Return", button)
+
+    def show_box(self, button, title, text):
+        """Enter on the focused button, which shows a box: its title and its text are each spoken once, and one
+        braille line shows both."""
         mark = self.log.mark()
-        subprocess.run(["xdotool", "key", "Return"], env=self.env, check=True)
+        self.keyboard.press("Return")
         what = f"the box «{title}» with its text «{text}» after Enter on «{button}»"
         self.log.wait_for(what, lambda heard: spoken_whole(title, heard) and spoken_whole(text, heard), mark)
         self.log.settle()
@@ -252,7 +276,23 @@ class Desktop:
                 raise Failure(f"Orca said «{words}» {said} times for the box: {heard}")
         brailled = self.brailled(what, [title, text], mark)
         print(f"orca_test: Enter on «{button}»: {heard}, brailled {brailled}")
-        self.move("Return", button)
+
+    def farewell(self, button, title, text):
+        """Enter on the leave question's button, which shows the farewell: its title and text are spoken and its
+        button brailled. Less is asked than of a box shown from the window: as the question closes, the window
+        takes the focus back while the farewell comes up, so Orca can say the window between the two boxes or the
+        farewell again after the window (under mutter with every Orca, on X11 with Orca 48), and Orca 48, having
+        met the farewell while it handled the key, can take its activation for no change and braille its button
+        alone (docs/accessibility.md)."""
+        mark = self.log.mark()
+        self.keyboard.press("Return")
+        what = f"the farewell «{title}» with its text «{text}» after Enter on «{button}»"
+        self.log.wait_for(what, lambda heard: spoken_whole(title, heard) and spoken_whole(text, heard), mark)
+        self.log.wait_for(f"the farewell's button «{OK}»", lambda lines: spoken_whole(OK, lines), mark, kind=BRAILLE)
+        self.log.settle()
+        heard = self.log.since(mark)
+        self.heard += heard
+        print(f"orca_test: Enter on «{button}»: {heard}, brailled {self.log.since(mark, BRAILLE)}")
 
     def move(self, key, name):
         """Moves onto a button; checks that Orca says something after its name, its description."""
@@ -288,7 +328,7 @@ class Desktop:
         line, each within PRESS_LIMIT of the key, with no key after it."""
         mark = self.log.mark()
         pressed = time.monotonic()
-        subprocess.run(["xdotool", "key", "Return"], env=self.env, check=True)
+        self.keyboard.press("Return")
         said = f"«{words}» after Enter on «{button}»"
         self.log.wait_for(said, lambda heard: spoken_whole(words, heard), mark, PRESS_LIMIT - (time.monotonic() - pressed))
         self.brailled(said, [words], mark, PRESS_LIMIT - (time.monotonic() - pressed))
@@ -323,18 +363,20 @@ def read_notifications(desktop, words):
     print(f"orca_test: Orca's list of notifications read back, latest first: {list(reversed(words))}")
 
 
-def run_checks(log, env, notified):
-    desktop = Desktop(log, env)
+def run_checks(log, keyboard, program, notified):
+    desktop = Desktop(log, keyboard)
     log.wait_for(f"the window «{TITLE}» and its focused button «До свидания!»", contains(TITLE, "До свидания!"), 0,
                  START_TIMEOUT)
     log.settle()
     desktop.heard += log.since(0)
     for words in (TITLE, "До свидания!"):
         desktop.brailled("the window as it comes up", [words], 0)
+    print(f"orca_test: the window came up: {log.since(0)}, brailled {log.since(0, BRAILLE)}")
     # Orca+KP_Enter, the title in Orca's desktop layout (Orca's key is Insert).
     mark = desktop.key("KP_Insert+KP_Enter", f"the title «{TITLE}» after Orca+KP_Enter",
                        lambda heard: spoken_whole(TITLE, heard))
     desktop.brailled("the title after Orca+KP_Enter", [TITLE], mark)
+    print(f"orca_test: Orca+KP_Enter: {log.since(mark)}, brailled {log.since(mark, BRAILLE)}")
 
     # X = 4, Y = 3, then Enter on "X плюс Y" and on "X разделить на Y".
     desktop.land("Tab", *X, "")
@@ -380,6 +422,19 @@ def run_checks(log, env, notified):
     desktop.land("Tab", *CONVERSION, "перевод чисел")
     if notified:
         read_notifications(desktop, [f"{RESULT[0]} 7", f"{RESULT[0]} {quotient}", CLEARED])
+
+    # The goodbye: the question, answered by Enter on its "Да", then the farewell, whose "ОК" ends the program.
+    for button in ("2,7 в степени X", "До свидания!"):
+        desktop.move("Tab", button)
+    desktop.show_box("До свидания!", "Выход", BOX_TEXTS[2])
+    desktop.farewell("Да", TITLE, FAREWELL)
+    log.watched.remove(("the program", program))
+    keyboard.press("Return")
+    wait_for("the program's end after Enter on «ОК» of the farewell", lambda: program.poll() is not None,
+             SPEECH_TIMEOUT)
+    if program.returncode != 0:
+        raise Failure(f"the program ended with status {program.returncode} after the farewell")
+    print("orca_test: the program ended after the farewell")
 
     # The window is heard by its title, never by the application's Latin name.
     latin = [line for line in desktop.heard if APPLICATION in line.lower()]
@@ -471,45 +526,76 @@ def scratch_environment(work):
             "ZORVANDIK_ORCA_TEST": uuid.uuid4().hex}
 
 
+class XdotoolKeyboard:
+    """The keyboard of the X server, through xdotool."""
+
+    def __init__(self, env):
+        self.env = env
+
+    def press(self, keys):
+        subprocess.run(["xdotool", "key", keys], env=self.env, check=True)
+
+    def close(self):
+        pass
+
+
+def check_program_under_orca(session, env, work, program_path, wayland, keyboard, notified, output):
+    """Starts speech, Orca and the program on the session's desktop, and checks what Orca says and brailles."""
+    sound = start_speech(session, env, work)
+    debug_log = os.path.join(work, "orca-debug.out")
+    orca = session.start("Orca", ["/usr/bin/python3", LAUNCHER, "--debug-file", debug_log], env,
+                         stdout=output, stderr=subprocess.STDOUT)
+    log = OrcaLog(debug_log, orca)
+    log.wait_for("that it is on", lambda heard: heard, 0, START_TIMEOUT)
+    # Orca runs under the launcher's name, which no other Orca looks for.
+    with open(f"/proc/{orca.pid}/comm") as comm:
+        name = comm.read().strip()
+    if name != "zorvandik-orca":
+        raise Failure(f"Orca runs as «{name}», a name other Orcas look for")
+    program_env = dict(env, QT_QPA_PLATFORM="wayland" if wayland else "xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_ACCESSIBILITY="1")
+    program = session.start("the program", [program_path], program_env, stdout=output, stderr=subprocess.STDOUT)
+    log.watched.append(("the program", program))
+    run_checks(log, keyboard, program, notified)
+    if not os.path.getsize(sound):
+        raise Failure("speech-dispatcher made no sound: nothing was spoken")
+
+
 def main():
-    if len(sys.argv) not in (2, 3) or sys.argv[2:] not in ([], ["--announces"]):
+    arguments = sys.argv[2:]
+    if len(sys.argv) < 2 or len(set(arguments)) != len(arguments) or set(arguments) - {"--announces", "--wayland"}:
         print(__doc__, file=sys.stderr)
         return 2
     program_path = os.path.abspath(sys.argv[1])
-    notified = sys.argv[2:] != ["--announces"]
+    notified = "--announces" not in arguments
+    wayland = "--wayland" in arguments
     work = tempfile.mkdtemp(prefix="zorvandik-orca-")
     os.chmod(work, 0o700)
     keep = bool(os.environ.get("ZORVANDIK_ORCA_KEEP"))
     output = tempfile.TemporaryFile(mode="w+")
 
     def run():
-        missing = missing_packages()
+        missing = missing_packages(wayland)
         if missing:
             raise Failure(f"not installed: {', '.join(missing)} (scripts/setup installs them)")
         # Everything, the buses included, runs with the scratch HOME.
         os.environ.update(scratch_environment(work))
         if notified:
             write_orca_settings(os.environ)
-        with Session(x_server=True) as session:
+        with Session(x_server=not wayland) as session:
             env = session.env
-            start_window_manager(session, env)
-            sound = start_speech(session, env, work)
-            debug_log = os.path.join(work, "orca-debug.out")
-            orca = session.start("Orca", ["/usr/bin/python3", LAUNCHER, "--debug-file", debug_log], env,
-                                 stdout=output, stderr=subprocess.STDOUT)
-            log = OrcaLog(debug_log, orca)
-            log.wait_for("that it is on", lambda heard: heard, 0, START_TIMEOUT)
-            # Orca runs under the launcher's name, which no other Orca looks for.
-            with open(f"/proc/{orca.pid}/comm") as comm:
-                name = comm.read().strip()
-            if name != "zorvandik-orca":
-                raise Failure(f"Orca runs as «{name}», a name other Orcas look for")
-            program_env = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-            program = session.start("the program", [program_path], program_env, stdout=output, stderr=subprocess.STDOUT)
-            log.watched.append(("the program", program))
-            run_checks(log, env, notified)
-            if not os.path.getsize(sound):
-                raise Failure("speech-dispatcher made no sound: nothing was spoken")
+            if wayland:
+                from wayland_desktop import CompositorKeyboard, start_mutter  # GObject's bindings, checked above
+                mutter, desktop = start_mutter(session, env, work, START_TIMEOUT, output)
+                env.update(desktop)
+                keyboard = CompositorKeyboard(env["DBUS_SESSION_BUS_ADDRESS"], mutter, START_TIMEOUT)
+            else:
+                start_window_manager(session, env)
+                keyboard = XdotoolKeyboard(env)
+            try:
+                check_program_under_orca(session, env, work, program_path, wayland, keyboard, notified, output)
+            finally:
+                keyboard.close()
 
     def show_output():
         output.seek(0)

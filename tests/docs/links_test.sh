@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # The documents point at what is there: in every Markdown file of the source
 # tree, each relative link names a file or folder that exists (and, with
-# "#part", a heading of that file), and each path of the tree written in
-# backticks (`src/…`, `tests/…`, `scripts/…`, …) exists. Files move; a page
-# that still names the old place fails here.
+# "#part", a heading of that file), and each path of the tree that it names
+# exists: every word of a backtick span or of a code block that begins with
+# one of the tree's folders (`src/…`, `tests/…`, `scripts/…`, `.ci/…`, …), a
+# command's arguments too. A pattern (`src/window/debian12/*.h`) must match a
+# file; a part in capitals or "…" stands for any name
+# (`tests/fuzz/corpus/TARGET`) and is not looked up. Files move; a page that
+# still names the old place fails here.
 #
 #   links_test.sh SOURCE_DIR
 set -euo pipefail
@@ -54,10 +58,21 @@ for document in "${documents[@]}"; do
     fi
   done < <(printf '%s\n' "$text" | grep -o -E '\]\([^) ]+\)' | sed -E 's/^\]\((.*)\)$/\1/')
 
+  # The words of the backtick spans and of the code blocks, one a line, with
+  # the punctuation of the sentence around them left off.
   # shellcheck disable=SC2016  # the backticks are the text's own
+  words=$( {
+    printf '%s\n' "$text" | grep -o -E '`[^`]+`' | tr -d '`'
+    awk '/^```/ { code = !code; next } code' "$root/$document"
+  } | sed -E 's/[[:blank:]=]+/\n/g' | sed -E 's/[,;:)]+$//')
   while IFS= read -r path; do
-    [ -e "$root/$path" ] || fail "$document: \`$path\` is not in the tree"
-  done < <(printf '%s\n' "$text" | grep -o -E '`(src|tests|bench|scripts|packaging|assets|cmake|docs)/[A-Za-z0-9_./-]*`' | tr -d '`' | sort -u)
+    [[ $path =~ (^|/)([A-Z][A-Z_]*|…)(/|$) ]] && continue
+    if [[ $path == *[*?[]* ]]; then
+      compgen -G "$root/$path" >/dev/null || fail "$document: \`$path\` matches nothing in the tree"
+    else
+      [ -e "$root/$path" ] || fail "$document: \`$path\` is not in the tree"
+    fi
+  done < <(printf '%s\n' "$words" | grep -E '^(src|tests|bench|scripts|packaging|assets|cmake|docs|\.ci)/' | sort -u)
 done
 
 if [ "$failures" -gt 0 ]; then

@@ -1,32 +1,48 @@
 #!/usr/bin/env bash
-# Builds the Debian package twice from this tree, in two build directories
-# (the second made afresh, seconds later), and checks that both are the same
-# bytes; then what the package must hold for a desktop: the Russian manual page
-# beside the English one, each shown in its language, and qt6-wayland
-# recommended or required.
+# Builds the Debian package twice from this tree and checks that both .deb
+# files are the same bytes, as Debian's reproducible builds vary a build: the
+# second in another build directory, with the clock days on (faketime), in
+# another time zone, locale and umask, and without the tests (nocheck, which
+# must not change what is built). Then what the package must hold for a
+# desktop: the Russian manual page beside the English one, each shown in its
+# language, and qt6-wayland recommended or required; and every member stamped
+# with the changelog's time.
 # Run by scripts/test (stage "package"), not by CTest: it builds the program twice.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 first=build-package second=build-package-again
 
-rm -rf "$second"
 scripts/package "$first"
-scripts/package "$second"
-deb=$(cd "$first" && echo *.deb)
+# The second build's locale: Russian where it is generated, else a plain one
+# (the first runs in the caller's, C.UTF-8 in a fresh root).
+other_locale=C
+if locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then other_locale=ru_RU.UTF-8; fi
+(
+  umask 0002
+  export TZ=UTC-14 LC_ALL=$other_locale LANG=$other_locale DEB_BUILD_OPTIONS=nocheck
+  # NO_FAKE_STAT: the clock is days on for every process of the build, but
+  # the times of files are what the kernel wrote. libfaketime shifts those
+  # too by default, and Ninja then finds its manifest out of date however
+  # often CMake makes it again, and gives up.
+  NO_FAKE_STAT=1 faketime -f +3d scripts/package "$second" --build-profiles=nocheck
+)
+deb=$(cd "$first" && echo zorvandik_*.deb)
 
 fail=0
 problem() { echo "FAIL: $*"; fail=1; }
 
-sums=$(cd . && sha256sum "$first/$deb" "$second/$deb")
+sums=$(sha256sum "$first/$deb" "$second/$deb")
 echo "$sums"
 if [ "$(awk '{print $1}' <<<"$sums" | sort -u | wc -l)" -ne 1 ]; then
   problem "two builds of one tree differ"
-  # Where they differ, for the one who mends it.
-  for directory in "$first" "$second"; do
-    rm -rf "$directory/unpacked" && dpkg-deb --raw-extract "$directory/$deb" "$directory/unpacked"
-  done
-  diff -r "$first/unpacked" "$second/unpacked" || true
+  # Where they differ, for the one who mends it: the members, then the files.
   ar tv "$first/$deb"; ar tv "$second/$deb"
+  for directory in "$first" "$second"; do
+    rm -rf "$directory/unpacked" && dpkg-deb --extract "$directory/$deb" "$directory/unpacked"
+    dpkg-deb --contents "$directory/$deb" >"$directory/unpacked.contents"
+  done
+  diff "$first/unpacked.contents" "$second/unpacked.contents" || true
+  diff -r "$first/unpacked" "$second/unpacked" || true
 fi
 
 contents=$(dpkg-deb --contents "$first/$deb")
@@ -48,8 +64,8 @@ done
 rm -rf "$installed"
 relations="$(dpkg-deb --field "$first/$deb" Depends), $(dpkg-deb --field "$first/$deb" Recommends)"
 grep -qE '(^|, )qt6-wayland( |,|$)' <<<"$relations" || problem "the package neither recommends nor requires qt6-wayland"
-# Every member's time is the commit's, not the build's.
-epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -l packaging/changelog -S Timestamp)}
+# Every member's time is the newest changelog entry's, not the build's.
+epoch=$(dpkg-parsechangelog -S Timestamp)
 stamped=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')
 late=$(TZ=UTC dpkg-deb --contents "$first/$deb" | grep -vF " $stamped " || true)
 [ -z "$late" ] || problem "files not stamped $stamped UTC: $late"

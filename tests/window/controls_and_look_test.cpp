@@ -1,6 +1,7 @@
 // The window's controls as the user sees them: each in its place, of its kind
 // and font, stacked and raised as listed, and kept so when the window is
 // resized; the text boxes; the window, its icon and its picture.
+#include <algorithm>
 #include <limits>
 
 #include <QApplication>
@@ -9,10 +10,13 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
 
+#include "window/button/graphical_button.h"
+#include "window/control_table.h"
 #include "window/picture/picture_box.h"
 #include "window/qt_text.h"
 
@@ -33,6 +37,8 @@ private Q_SLOTS:
     void windowAndPicture();
     void pictureFollowsItsSizeAndPixelRatio_data();
     void pictureFollowsItsSizeAndPixelRatio();
+    void captionsFollowTheScreensScale();
+    void captionFollowsItsFont();
 };
 
 void ControlsAndLookTest::controlTable() {
@@ -315,6 +321,85 @@ void ControlsAndLookTest::pictureFollowsItsSizeAndPixelRatio() {
         for (int x = 0; x < shown.width(); ++x) colours.insert(shown.pixel(x, y));
     }
     QVERIFY(colours.size() > 9);
+}
+
+namespace {
+
+// A button's face, as its row lists it.
+QColor faceOf(const QPushButton& button) {
+    const auto row = std::find_if(window::kControls.begin(), window::kControls.end(), [&button](const window::ControlRow& row) {
+        return window::toQString(row.name) == button.objectName();
+    });
+    if (row == window::kControls.end() || !row->backColor) qFatal("no button row named %s", qPrintable(button.objectName()));
+    return window::toQColor(*row->backColor);
+}
+
+// The button as it paints itself, and as a button made beside it with its
+// caption, face, font and size paints itself, never painted before: its
+// caption drawn from the font at the window's pixel ratio as it is now.
+QImage shown(QPushButton& button) { return button.grab().toImage(); }
+QImage madeBeside(const QPushButton& button) {
+    window::GraphicalButton made(button.text(), faceOf(button), button.parentWidget());
+    made.setFont(button.font());
+    made.resize(button.size());
+    return made.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+// Run on two screens, of scale 1 and 2 (two_screens.json: twice the dots per
+// inch, as X11 and Wayland desktops scale a screen): a window moved to the
+// second screen after its first paint draws its captions as a button made
+// there does, and as a window started there; not its first images scaled.
+void ControlsAndLookTest::captionsFollowTheScreensScale() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() != 2) QSKIP("needs the two screens of two_screens.json (QT_QPA_PLATFORM=offscreen:configfile=...)");
+    QCOMPARE(form_->screen(), screens[0]);
+    QCOMPARE(form_->devicePixelRatioF(), 1.0);
+    QList<QImage> onFirst;
+    for (QPushButton* button : form_->findChildren<QPushButton*>()) onFirst << shown(*button);
+
+    // Moved onto it, as a user drags it there: Qt gives the window the
+    // screen it lies on.
+    const QPoint onSecond = screens[1]->geometry().topLeft() + form_->pos();
+    form_->move(onSecond);
+    QTRY_COMPARE(form_->screen(), screens[1]);
+    QTRY_COMPARE(form_->devicePixelRatioF(), 2.0);
+
+    window::Form1 started;
+    started.move(onSecond);
+    started.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&started));
+    QCOMPARE(started.screen(), screens[1]);
+    QCOMPARE(started.devicePixelRatioF(), 2.0);
+
+    const QList<QPushButton*> moved = form_->findChildren<QPushButton*>(), there = started.findChildren<QPushButton*>();
+    QCOMPARE(moved.size(), 17);
+    QCOMPARE(there.size(), moved.size());
+    for (QWidget* window : {static_cast<QWidget*>(form_.get()), static_cast<QWidget*>(&started)}) {
+        if (QWidget* focused = window->focusWidget()) focused->clearFocus();  // no focus rectangle on either
+    }
+    for (qsizetype i = 0; i < moved.size(); ++i) {
+        const QImage image = shown(*moved[i]);
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+        QCOMPARE(image.size(), onFirst[i].size() * 2);
+        QVERIFY2(image == madeBeside(*moved[i]), qPrintable(moved[i]->text()));
+        QVERIFY2(image == shown(*there[i]), qPrintable(moved[i]->text()));
+    }
+}
+
+// A button whose font changes after its first paint draws its caption as a
+// button made in that font.
+void ControlsAndLookTest::captionFollowsItsFont() {
+    auto* button = control<QPushButton>(QStringLiteral("X+Y"));
+    button->clearFocus();
+    const QImage before = shown(*button);
+    QFont larger = button->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    button->setFont(larger);
+    const QImage after = shown(*button);
+    QVERIFY(after != before);
+    QCOMPARE(after, madeBeside(*button));
 }
 
 int main(int argc, char* argv[]) { return testing_support::runWindowTests<ControlsAndLookTest>(argc, argv); }

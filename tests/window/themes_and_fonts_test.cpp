@@ -17,6 +17,7 @@
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QTest>
+#include <QVector3D>
 
 #include "window/button/graphical_button.h"
 #include "window/drawn_text/stroked_bold.h"
@@ -154,6 +155,7 @@ private Q_SLOTS:
     void boldTextsAreDrawnBoldOnce();
     void boldHeadingIsQtsOutlinedText_data();
     void boldHeadingIsQtsOutlinedText();
+    void selectedHeadingIsInTheSelectionsColours();
     void compositionInAHeadingSurvivesATextChange();
     void clickInABoldHeadingPlacesTheCursorAsQtsWould();
     void contrastIsTheGuidelinesRatio();
@@ -213,7 +215,10 @@ void ThemesAndFontsTest::boldHeadingIsQtsOutlinedText_data() {
     QTest::addColumn<bool>("focused");  // with the focus, and so the cursor
     QTest::newRow("as at start") << "Text4" << QString() << 0 << false;
     QTest::newRow("the other") << "Text5" << QString() << 0 << false;
-    QTest::newRow("part of it selected") << "Text4" << QString() << 5 << false;
+    // The selection ends at a blank, where no glyph's ink crosses its edge:
+    // the reference outlines a glyph in one colour on both sides of the edge,
+    // where Qt's selection paints the ink outside it in the text's colour.
+    QTest::newRow("part of it selected") << "Text4" << QString() << 19 << false;
     QTest::newRow("longer than its box, scrolled to its end") << "Text5" << QStringLiteral("перевод чисел из десятичной системы в шестнадцатеричную") << 0 << false;
     QTest::newRow("with the focus, the cursor within") << "Text4" << QString() << 0 << true;
 }
@@ -221,7 +226,9 @@ void ThemesAndFontsTest::boldHeadingIsQtsOutlinedText_data() {
 void ThemesAndFontsTest::boldHeadingIsQtsOutlinedText() {
     // The heading's bold, painted by the box itself, against Qt's line edit
     // drawing the same text with a format that outlines it by the same pen,
-    // given to it as an input method gives its formats: pixel for pixel.
+    // given to it as an input method gives its formats: pixel for pixel. A
+    // selected part is outlined in the selection's text colour, as Qt shows
+    // a selected bold: all of it in that colour.
     QFETCH(QString, heading);
     QFETCH(QString, text);
     QFETCH(int, selected);
@@ -241,12 +248,17 @@ void ThemesAndFontsTest::boldHeadingIsQtsOutlinedText() {
     reference.setGeometry(box->geometry());
     reference.setCursorPosition(box->cursorPosition());
     if (selected > 0) reference.setSelection(0, selected);
-    QPen outline(box->palette().color(QPalette::Text), window::drawnFont(box->font()).stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    QVERIFY(outline.widthF() > 0);
-    QTextCharFormat outlined;
-    outlined.setTextOutline(outline);
-    QInputMethodEvent format(QString(), {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, -reference.cursorPosition(),
-                                                                      int(reference.text().size()), QVariant(outlined))});
+    const auto outlinedIn = [&box](QPalette::ColorRole role) {
+        QPen outline(box->palette().color(role), window::drawnFont(box->font()).stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QTextCharFormat outlined;
+        outlined.setTextOutline(outline);
+        return QVariant(outlined);
+    };
+    QVERIFY(window::drawnFont(box->font()).stroke > 0);
+    const int from = -reference.cursorPosition();  // an input method's formats start at the cursor
+    QInputMethodEvent format(QString(), {QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, from, selected, outlinedIn(QPalette::HighlightedText)),
+                                         QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, from + selected,
+                                                                      int(reference.text().size()) - selected, outlinedIn(QPalette::Text))});
     QCoreApplication::sendEvent(&reference, &format);
     if (focused) reference.show();
     bool bothFocused = true;
@@ -264,6 +276,46 @@ void ThemesAndFontsTest::boldHeadingIsQtsOutlinedText() {
     for (int y = 0; y < drawn.height(); ++y)
         for (int x = 0; x < drawn.width(); ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
     QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(drawn.width() * drawn.height())));
+}
+
+void ThemesAndFontsTest::selectedHeadingIsInTheSelectionsColours() {
+    // Selected, a heading's bold reads as Qt shows a selection: inside the
+    // selection's rectangle every pixel is the highlight, the highlighted
+    // text's colour or a blend of the two; nothing of the text's own colour
+    // (an outline of it around light glyphs) shows there.
+    for (const char* name : {"Text4", "Text5"}) {
+        QLineEdit* heading = field(QString::fromUtf8(name));
+        const qsizetype space = heading->text().indexOf(QLatin1Char(' '));
+        QVERIFY(space > 0);
+        heading->setSelection(int(space + 1), int(heading->text().size() - space - 1));  // the last word
+        const QImage image = heading->grab().toImage();
+        const QPalette& palette = heading->palette();
+        const QRgb highlight = palette.color(QPalette::Highlight).rgb();
+        const QRgb selectedText = palette.color(QPalette::HighlightedText).rgb();
+        QRect selection;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == highlight) selection |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2(selection.width() > 10, name);
+        // Each pixel's distance in RGB from the line between the two colours.
+        const QVector3D from(qRed(highlight), qGreen(highlight), qBlue(highlight));
+        const QVector3D along = QVector3D(qRed(selectedText), qGreen(selectedText), qBlue(selectedText)) - from;
+        int text = 0, astray = 0;
+        for (int y = selection.top(); y <= selection.bottom(); ++y) {
+            for (int x = selection.left(); x <= selection.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                const QVector3D offset = QVector3D(qRed(pixel), qGreen(pixel), qBlue(pixel)) - from;
+                const float share = std::clamp(QVector3D::dotProduct(offset, along) / along.lengthSquared(), 0.0f, 1.0f);
+                astray += (offset - share * along).length() > 24;
+                text += share > 0.5f;
+            }
+        }
+        QVERIFY2(text > selection.width(), name);  // the selected word's glyphs are there
+        QVERIFY2(astray == 0, qPrintable(QStringLiteral("%1: %2 pixels of the selection are neither its highlight nor its text")
+                                             .arg(QString::fromUtf8(name)).arg(astray)));
+    }
 }
 
 void ThemesAndFontsTest::compositionInAHeadingSurvivesATextChange() {

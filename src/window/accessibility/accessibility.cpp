@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
+#include <mutex>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,9 +19,8 @@
 
 #include "core/command_table.h"
 #include "core/fields.h"
+#include "window/accessibility/accessible_role.h"
 #include "window/control_table.h"
-#include "window/form1.h"
-#include "window/picture/picture_box.h"
 #include "window/qt_text.h"
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -52,56 +52,77 @@ constexpr std::u16string_view kPictureName = u"Рисунок";
 constexpr std::u16string_view kPictureDescription =
     u"Лысый человек в круглых очках читает раскрытую красную книгу, а на голове у него сидит зелёный червячок";
 
-// The two heading fields and the buttons under each. A heading stays an
-// ordinary text box: its name says what it heads, its description which
-// buttons, in the order in which Tab reaches them.
-struct Heading {
+// The two heading fields by what they head. A heading stays an ordinary
+// text box: its name says what it heads, its description which buttons, in
+// the order in which Tab reaches them.
+struct NamedHeading {
     core::Field field;
     std::u16string_view name;
-    std::array<core::CommandId, 4> buttons;
-    std::size_t buttonCount;
 };
 
-constexpr std::array<Heading, 2> kHeadings{{
-    {core::Field::TrigonometryHeading, u"Заголовок тригонометрических функций",
-     {core::CommandId::TangentX, core::CommandId::SineX, core::CommandId::CosineX}, 3},
-    {core::Field::ConversionHeading, u"Заголовок перевода чисел",
-     {core::CommandId::DecimalToHex, core::CommandId::DecimalToOct, core::CommandId::HexToDecimal, core::CommandId::OctToDecimal}, 4},
+constexpr std::array<NamedHeading, 2> kHeadings{{
+    {core::Field::TrigonometryHeading, u"Заголовок тригонометрических функций"},
+    {core::Field::ConversionHeading, u"Заголовок перевода чисел"},
 }};
 
-// Whether the heading stands over the button of this control row.
-bool headsButton(const Heading& heading, const ControlRow& row) {
-    const auto* command = std::get_if<core::CommandId>(&row.subject);
-    const auto end = heading.buttons.begin() + std::ptrdiff_t(heading.buttonCount);
-    return command && std::find(heading.buttons.begin(), end, *command) != end;
+const ControlRow& rowOf(core::Field field) {
+    const auto row = std::find_if(kControls.begin(), kControls.end(), [field](const ControlRow& candidate) {
+        const auto* shown = std::get_if<core::Field>(&candidate.subject);
+        return shown && *shown == field;
+    });
+    return *row;  // every field has its text box (control_table.cpp)
 }
 
-// "Над кнопками Синус, Косинус и Тангенс. …": the buttons' spoken names in
-// the order in which Tab reaches them, taken from the control table.
-QString headingDescription(const Heading& heading) {
-    QStringList names;
-    for (int tab = 0; tab < int(kControls.size()); ++tab) {
+// The buttons under a heading, as the control table places them: a column
+// that starts right under it, each button within the heading's width and
+// less than its own height below the heading or a button of the column
+// above it.
+std::vector<const ControlRow*> buttonsUnder(const ControlRow& heading) {
+    std::vector<const ControlRow*> under;
+    const auto joins = [&](const ControlRow& button) {
+        if (button.kind != ControlKind::Button || std::find(under.begin(), under.end(), &button) != under.end()) return false;
+        if (button.left < heading.left || button.left + button.width > heading.left + heading.width) return false;
+        const auto adjoins = [&button](const ControlRow& above) {
+            const int gap = button.top - (above.top + above.height);
+            const bool across = button.left < above.left + above.width && above.left < button.left + button.width;
+            return across && gap >= 0 && gap < button.height;
+        };
+        return adjoins(heading) || std::any_of(under.begin(), under.end(), [&](const ControlRow* row) { return adjoins(*row); });
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
         for (const ControlRow& row : kControls) {
-            if (row.tabIndex == tab && headsButton(heading, row)) {
-                names << toQString(core::commandRow(std::get<core::CommandId>(row.subject)).spokenName);
-            }
+            if (!joins(row)) continue;
+            under.push_back(&row);
+            grew = true;
         }
     }
-    if (names.size() != qsizetype(heading.buttonCount)) qFatal("window: a heading names a button that Tab does not reach");
+    return under;
+}
+
+// "Над кнопками Синус, Косинус и Тангенс. …": the spoken names of the
+// buttons under the heading, in the order in which Tab reaches them.
+QString headingDescription(const ControlRow& heading) {
+    std::vector<const ControlRow*> buttons = buttonsUnder(heading);
+    if (buttons.size() < 2) qFatal("window: a heading stands over fewer than two buttons");
+    std::sort(buttons.begin(), buttons.end(), [](const ControlRow* a, const ControlRow* b) { return a->tabIndex < b->tabIndex; });
+    QStringList names;
+    for (const ControlRow* row : buttons) names << toQString(core::commandRow(std::get<core::CommandId>(row->subject)).spokenName);
     const QString last = names.takeLast();
     return QStringLiteral("Над кнопками %1 и %2. Текст заголовка ни на что не влияет.").arg(names.join(u", "), last);
 }
 
-// Qt gives a widget without a class of its own the role of a filler; the
-// three that stand for something else (the result's notice on Qt before 6.8
-// alone) get theirs here, chosen by their type
-// (each has a meta-object of its own, so Qt asks under its class name before
-// any of Qt's own). The text boxes choose their interface themselves
+// Qt gives a widget without a class of its own the role of a filler; those
+// that stand for something else say so by their type (accessible_role.h),
+// and the result's notice on Qt before 6.8 is known by its own. Each has a
+// meta-object of its own, so Qt asks under its class name before any of
+// Qt's own interfaces. The text boxes choose their interface themselves
 // (text_box/accessible_text_box.h). The application keeps Qt's interface and
 // with it the application's name, "zorvandik" (app/main.cpp).
 QAccessibleInterface* roleOf(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<Form1*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
-    if (auto* picture = qobject_cast<PictureBox*>(object)) return new QAccessibleWidget(picture, QAccessible::Graphic);
+    if (!object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (const auto* own = dynamic_cast<const AccessibleRole*>(widget)) return new QAccessibleWidget(widget, own->accessibleRole());
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (auto* notice = qobject_cast<ResultNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
 #endif
@@ -111,11 +132,8 @@ QAccessibleInterface* roleOf(const QString&, QObject* object) {
 }  // namespace
 
 void installAccessibleRoles() {
-    static const bool installed = [] {
-        QAccessible::installFactory(roleOf);
-        return true;
-    }();
-    (void)installed;
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(roleOf); });
 }
 
 void describeButton(QWidget& button, const core::CommandRow& command) {
@@ -130,10 +148,10 @@ void describeField(QWidget& edit, core::Field field) {
         edit.setAccessibleName(toQString(described.name));
         edit.setAccessibleDescription(toQString(described.description));
     }
-    for (const Heading& heading : kHeadings) {
+    for (const NamedHeading& heading : kHeadings) {
         if (heading.field != field) continue;
         edit.setAccessibleName(toQString(heading.name));
-        edit.setAccessibleDescription(headingDescription(heading));
+        edit.setAccessibleDescription(headingDescription(rowOf(field)));
     }
 }
 

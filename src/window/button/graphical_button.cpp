@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -44,16 +45,22 @@ void GraphicalButton::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) click();
 }
 
-void GraphicalButton::paintEvent(QPaintEvent*) {
-    if (!captionReady_) {
-        // In the font as it is: a paint sets no font.
-        const PreparedCaption own = prepareCaption(font(), false, caption_, textRoom(), devicePixelRatioF());
-        shift_ = own.shift;
-        line_ = own.line;
-        captionImage_ = own.image;
-        captionTopLeft_ = own.imageTopLeft;
-        captionReady_ = true;
+void GraphicalButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        captionReady_ = false;
+        update();
     }
+    QPushButton::changeEvent(event);
+}
+
+void GraphicalButton::paintEvent(QPaintEvent*) {
+    // Made here, in the font as it is (a paint sets no font), where none was
+    // taken, the font has changed since, or the pixel ratio is not the one
+    // the caption was drawn at: the window went to a screen of another
+    // scale, or was shown on another screen than the one it was made for,
+    // of which no event tells the button.
+    if (!captionReady_ || captionImage_.devicePixelRatio() != devicePixelRatioF())
+        takeCaption(prepareCaption(font(), false, caption_, textRoom(), devicePixelRatioF()));
     QPainter painter(this);
     const bool pressed = isDown();
     const qreal w = width(), h = height(), b = kBorder;
@@ -80,8 +87,6 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     // In the fixed caption colour, not the theme's, which a dark theme makes
     // light; drawn once into an image that later paints put down, as the
     // outlines of a bold caption take two fills.
-    if (captionImage_.isNull() || captionImage_.devicePixelRatio() != devicePixelRatioF())
-        captionImage_ = textImage(drawnFont(font(), FaceAsked::RegularUnhinted), caption_, captionColour_, devicePixelRatioF(), captionTopLeft_);
     painter.drawImage(centredOrigin(line_, caption).toPoint() + captionTopLeft_, captionImage_);
 
     if (!hasFocus()) return;

@@ -12,6 +12,7 @@
 #include "window/drawn_text/prepared_captions.h"
 #include "window/drawn_text/stroked_bold.h"
 
+class QEvent;
 class QKeyEvent;
 class QPaintEvent;
 
@@ -46,15 +47,17 @@ protected:
     // down, the key presses it once.
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A new font: the caption is made again at the next paint, in that font.
+    void changeEvent(QEvent* event) override;
 
 private:
     QColor face_, light_, dark_;
     QString caption_;  // as the user reads it, "&" once
     QColor captionColour_;  // fixed, not the theme's
-    bool captionReady_ = false;  // taken, or made in the font as it is at the first paint
+    bool captionReady_ = false;  // taken, or made in the font as it is at the next paint
     TextLine line_;  // the caption's line in the fitted font as drawn
     QPoint shift_;
-    QImage captionImage_;  // the caption drawn once (again when the pixel ratio changes)
+    QImage captionImage_;  // the caption drawn once, at the pixel ratio it was made for
     QPoint captionTopLeft_;  // where the image goes from the caption's origin
 };
 

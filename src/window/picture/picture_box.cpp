@@ -9,7 +9,8 @@
 
 namespace window {
 
-PictureBox::PictureBox(const QString& resource, QWidget* parent) : QWidget(parent), resource_(resource) {
+PictureBox::PictureBox(const QString& resource, QWidget* parent)
+    : QWidget(parent), AccessibleRole(QAccessible::Graphic), resource_(resource) {
     // The picture is decoration: clicks go to the window beneath, which does nothing with them.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -9,14 +9,16 @@
 #include <QString>
 #include <QWidget>
 
+#include "window/accessibility/accessible_role.h"
+
 class QSvgRenderer;
 
 namespace window {
 
 // Q_OBJECT gives the class a meta-object of its own, so that qobject_cast and
-// findChild<PictureBox*> tell the picture from the window's other widgets,
-// and its accessible role is chosen by its type (accessibility/accessibility.cpp).
-class PictureBox final : public QWidget {
+// findChild<PictureBox*> tell the picture from the window's other widgets.
+// An image to assistive technology (accessibility/accessible_role.h).
+class PictureBox final : public QWidget, public AccessibleRole {
     Q_OBJECT
 
 public:

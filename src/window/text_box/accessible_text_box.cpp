@@ -2,6 +2,8 @@
 // TextBox.
 #include "window/text_box/accessible_text_box.h"
 
+#include <mutex>
+
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QtGlobal>
@@ -25,11 +27,8 @@ QAccessibleInterface* textBoxInterface(const QString&, QObject* object) {
 }  // namespace
 
 void installAccessibleTextBox() {
-    static const bool installed = [] {
-        QAccessible::installFactory(textBoxInterface);
-        return true;
-    }();
-    static_cast<void>(installed);
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(textBoxInterface); });
 }
 
 AccessibleTextBox::AccessibleTextBox(TextBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}

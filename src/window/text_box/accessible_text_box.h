@@ -51,8 +51,8 @@ private:
 };
 
 // Makes every TextBox an AccessibleTextBox to assistive technology, chosen by
-// its type; once for the process, by the first TextBox made (before Qt can
-// ask for its interface).
+// its type; once for the process, as it is set up (app/process_set_up.h),
+// before Qt can ask for a text box's interface.
 void installAccessibleTextBox();
 
 }  // namespace window

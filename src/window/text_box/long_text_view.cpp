@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPen>
 #include <QRect>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -19,8 +20,6 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-
-#include "window/text_box/text_box.h"
 
 namespace window {
 namespace {
@@ -59,6 +58,20 @@ qsizetype partStart(const QString& whole, qsizetype wanted) {
     return wanted - wanted % kPartStep;
 }
 
+// The whole width of a text laid out on one line as Qt's line edit lays
+// out its text.
+qreal lineWidth(const QString& text, const QFont& font, Qt::LayoutDirection direction) {
+    QTextLayout layout(asTheLineEditShowsIt(text), font);
+    QTextOption option = layout.textOption();
+    option.setTextDirection(direction);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.naturalTextWidth();
+}
+
 }  // namespace
 
 LongTextView::LongTextView(const QLineEdit& box) : box_(box) {}
@@ -77,6 +90,7 @@ void LongTextView::followText(const QString& now) {
 
 struct LongTextView::Shown {
     qsizetype from = 0;                    // where the laid-out part starts in the text
+    qsizetype to = 0;                      // and ends
     std::unique_ptr<QTextLayout> layout;   // that part, on one line
     QRect contents;                        // the clip: the line edit's contents
     QPointF origin;                        // where the part's layout is drawn from
@@ -97,24 +111,16 @@ qreal LongTextView::fractionAhead(const QString& whole, qsizetype from) const {
     const QFont& font = box_.font();
     const Qt::LayoutDirection direction = box_.layoutDirection();
     if (before_.from != from || before_.font != font || before_.direction != direction) {
-        QTextLayout ahead(asTheLineEditShowsIt(whole.left(from)), font);
-        QTextOption option = ahead.textOption();
-        option.setTextDirection(direction);
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        ahead.setTextOption(option);
-        ahead.beginLayout();
-        const QTextLine line = ahead.createLine();
-        ahead.endLayout();
-        const qreal width = line.naturalTextWidth();
+        const qreal width = lineWidth(whole.left(from), font, direction);
         before_ = {from, font, direction, width - std::floor(width)};
     }
     return before_.fraction;
 }
 
-// Placed as Qt's line edit places its text (the same margins, vertical
-// alignment and ascent), and scrolled as it scrolls a text typed at its end:
-// the cursor at the right edge, or the text's start at the left one.
-LongTextView::Shown LongTextView::shownPart(const Look& look) const {
+// Placed as Qt's line edit places its text (the same margin, the line
+// centred down the contents, the same ascent), and scrolled as it scrolls
+// (partLeft).
+LongTextView::Shown LongTextView::shownPart(const Look& look, bool painting) const {
     Shown shown;
     shown.contents = box_.style()->subElementRect(QStyle::SE_LineEditContents, &look.panel, &box_).marginsRemoved(box_.textMargins());
 
@@ -126,6 +132,7 @@ LongTextView::Shown LongTextView::shownPart(const Look& look) const {
     if (to < whole.size() && whole[to].isLowSurrogate()) ++to;
     const QString part = asTheLineEditShowsIt(whole.mid(from, to - from));
     shown.from = from;
+    shown.to = to;
     shown.layout = std::make_unique<QTextLayout>(part, box_.font());
     QTextOption option = shown.layout->textOption();
     option.setTextDirection(box_.layoutDirection());
@@ -145,23 +152,59 @@ LongTextView::Shown LongTextView::shownPart(const Look& look) const {
     const QFontMetrics metrics = box_.fontMetrics();
     const QRect& r = shown.contents;
     const int lineHeight = std::max(metrics.boundingRect(part).height(), metrics.height());
-    int top = r.y() + (r.height() - lineHeight + 1) / 2;
-    if (box_.alignment() & Qt::AlignTop) top = r.y() + TextBox::kVerticalMargin;
-    else if (box_.alignment() & Qt::AlignBottom) top = r.y() + r.height() - lineHeight - TextBox::kVerticalMargin;
-    shown.lineLeft = r.x() + TextBox::kHorizontalMargin;
-    const int width = r.width() - 2 * TextBox::kHorizontalMargin;
-    // Where the whole line would have the part, and so its cursor.
-    const qreal fraction = fractionAhead(whole, from);
-    const int cursorX = qRound(fraction + line.cursorToX(int(cursor - from)));
-    const int scroll = (from == 0 && cursorX < width) ? 0 : cursorX - width + 1;
-    shown.origin = QPointF(shown.lineLeft - scroll + fraction, top - (qRound(line.ascent()) - metrics.ascent()));
+    const int top = r.y() + (r.height() - lineHeight + 1) / 2;
+    shown.lineLeft = r.x() + kHorizontalMargin;
+    const qreal left = partLeft(whole, shown, fractionAhead(whole, from), painting);
+    shown.origin = QPointF(shown.lineLeft + left, top - (qRound(line.ascent()) - metrics.ascent()));
+    if (painting) scroll_ = {from, left};
     return shown;
+}
+
+// Qt's line edit keeps how far its text is scrolled from one paint to the
+// next, and at each paint scrolls it on only as far as it must: a text that
+// fits stands at the start; else a cursor beyond an edge is brought to that
+// edge; else the text's end is kept at the right edge. Its mouse is mapped by
+// the scroll of the last paint. The view keeps the scroll as the place of the
+// last painted part's start, and so can tell it for a part that holds that
+// place or starts a little after it; otherwise (no paint yet, or the cursor
+// moved far) it scrolls as Qt's line edit would for a cursor from beyond the
+// edge it moved across. All in whole pixels from the last placement, so the
+// glyphs keep the fraction of a pixel that they have in the whole line.
+qreal LongTextView::partLeft(const QString& whole, const Shown& shown, qreal fraction, bool painting) const {
+    const QTextLine line = shown.layout->lineAt(0);
+    const int width = shown.contents.width() - 2 * kHorizontalMargin;
+    const qreal cursorInPart = line.cursorToX(int(box_.cursorPosition() - shown.from));
+
+    qreal left = 0;
+    bool known = false;
+    if (scroll_.at >= shown.from && scroll_.at <= shown.to) {
+        left = scroll_.x - line.cursorToX(int(scroll_.at - shown.from));
+        known = true;
+    } else if (scroll_.at >= 0 && scroll_.at < shown.from && shown.from - scroll_.at <= kShownAround) {
+        left = scroll_.x + lineWidth(whole.mid(scroll_.at, shown.from - scroll_.at), box_.font(), box_.layoutDirection());
+        known = true;
+    } else if (scroll_.at > shown.to) {
+        left = fraction - qRound(fraction + cursorInPart);  // the cursor came from beyond the left edge
+    } else if (shown.from > 0) {
+        left = fraction + (width - 1) - qRound(fraction + cursorInPart);  // from beyond the right edge
+    }
+    if (known && !painting) return left;
+
+    const bool all = shown.from == 0 && shown.to == whole.size();
+    const int cursorX = qRound(left + cursorInPart);
+    const int endX = qRound(left + line.naturalTextWidth());
+    if (all && qRound(line.naturalTextWidth()) + 1 <= width) return 0;
+    if (cursorX >= width) return left + (width - 1 - cursorX);
+    if (cursorX < 0) return left - cursorX;
+    if (shown.to == whole.size() && endX + 1 < width) return left + (width - 2 - endX);
+    if (shown.from == 0 && left > 0) return 0;
+    return left;
 }
 
 void LongTextView::paint(QPainter& painter, const Look& look, bool cursorShown) const {
     box_.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &look.panel, &painter, &box_);
 
-    const Shown shown = shownPart(look);
+    const Shown shown = shownPart(look, true);
     painter.setClipRect(shown.contents);
     const QPointF origin = shown.origin;
     const QPalette& palette = box_.palette();
@@ -176,6 +219,13 @@ void LongTextView::paint(QPainter& painter, const Look& look, bool cursorShown) 
             range.length = int(end - start);
             range.format.setBackground(palette.brush(QPalette::Highlight));
             range.format.setForeground(palette.brush(QPalette::HighlightedText));
+            if (look.format && look.format->hasProperty(QTextFormat::TextOutline)) {
+                // The selected text all in the selection's colour, as Qt shows a
+                // selected bold: its outlines too, not those of the text around.
+                QPen outline = look.format->textOutline();
+                outline.setColor(palette.color(QPalette::HighlightedText));
+                range.format.setTextOutline(outline);
+            }
             selections << range;
         }
     }
@@ -189,7 +239,7 @@ void LongTextView::paint(QPainter& painter, const Look& look, bool cursorShown) 
 }
 
 int LongTextView::positionAt(const QPoint& point, const Look& look) const {
-    const Shown shown = shownPart(look);
+    const Shown shown = shownPart(look, false);
     const QTextLine line = shown.layout->lineAt(0);
     return int(shown.from) + line.xToCursor(point.x() - shown.origin.x());
 }

@@ -34,8 +34,8 @@ namespace window {
 //
 // Work-around, the long-text view. Seen: Qt 6.4 (Debian 12), 3.4 s a paint
 // for 10 million characters. Shown by window.longTextLooksAsItsShownPart,
-// window.clickPlacesTheCursorWhereItPoints and
-// window.pasteGoesInWholeOverTheSelection; the figures by scripts/bench long
+// window.clickPlacesTheCursorWhereItPoints, window.clicksSelectAsQtsLineEdit
+// and window.pasteGoesInWholeOverTheSelection; the figures by scripts/bench long
 // window. Goes when a plain line edit paints such a text in a few
 // milliseconds on every supported Qt, which scripts/bench window without the
 // view would show.
@@ -52,6 +52,9 @@ public:
     // where Qt's line edit would have them in its line of the whole text, to
     // the fraction of a pixel.
     static constexpr qsizetype kMeasuredAhead = 100'000;
+
+    // Qt's line edit keeps this much room between its contents and its text, across.
+    static constexpr int kHorizontalMargin = 2;
 
     static bool isLong(const QString& text) { return text.size() > kLongText; }
 
@@ -74,7 +77,8 @@ public:
     void paint(QPainter& painter, const Look& look, bool cursorShown) const;
 
     // The cursor position nearest to a point, in the box's coordinates, as
-    // paint() shows the text.
+    // paint() showed the text last (Qt's line edit, too, maps the mouse by
+    // the scroll of its last paint).
     int positionAt(const QPoint& point, const Look& look) const;
 
     // Follows the box's text (its textChanged): what was measured of the
@@ -84,8 +88,13 @@ public:
 
 private:
     struct Shown;  // the part of the text that is painted, and where
-    Shown shownPart(const Look& look) const;
+    // painting: the part as paint() shows it now, which keeps its scroll.
+    Shown shownPart(const Look& look, bool painting) const;
     qreal fractionAhead(const QString& whole, qsizetype from) const;
+    // Where the part's layout is drawn from across, in the box: as the last
+    // paint scrolled the text, if it can be told for this part; and, when
+    // painting, scrolled on from there as Qt's line edit scrolls its text.
+    qreal partLeft(const QString& whole, const Shown& shown, qreal fraction, bool painting) const;
 
     const QLineEdit& box_;
     struct Ahead {
@@ -95,6 +104,14 @@ private:
         qreal fraction = 0;
     };
     mutable Ahead before_;  // the last part's fractionAhead and what it was measured for
+    // The scroll of the last paint, as Qt's line edit keeps its own from one
+    // paint to the next: the text's position `at` (the painted part's start)
+    // stood `x` pixels right of the line's start; at < 0 before a first paint.
+    struct Scroll {
+        qsizetype at = -1;
+        qreal x = 0;
+    };
+    mutable Scroll scroll_;
     bool heldLong_ = false;
 };
 

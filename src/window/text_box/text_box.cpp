@@ -4,8 +4,10 @@
 // changes.
 #include "window/text_box/text_box.h"
 
+#include <algorithm>
 #include <limits>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QFocusEvent>
@@ -15,9 +17,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleHints>
 #include <QTimerEvent>
 
-#include "window/text_box/accessible_text_box.h"
 #include "window/text_box/undo_limit.h"
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -29,7 +31,6 @@
 namespace window {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-    installAccessibleTextBox();
     setMaxLength(std::numeric_limits<int>::max());  // no length limit
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setFocusPolicy(Qt::StrongFocus);
@@ -44,7 +45,7 @@ QSize TextBox::textRoom() const {
 }
 
 QSize TextBox::textRoom(const QSize& boxSize, int frame) {
-    return boxSize - QSize(2 * (frame + kHorizontalMargin), 2 * frame);
+    return boxSize - QSize(2 * (frame + LongTextView::kHorizontalMargin), 2 * frame);
 }
 
 void TextBox::changeEvent(QEvent* event) {
@@ -132,35 +133,67 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+// Where the box paints its text itself, the mouse selects as Qt's line edit
+// selects (QLineEdit's mouse events over its line control): a press moves the
+// cursor, or with Shift the selection's end; a drag moves that end; a
+// double-click selects the word by the box's own word moves; a press soon
+// after it, near it, selects all.
 void TextBox::mousePressEvent(QMouseEvent* event) {
-    if (!paintsItself() || event->button() != Qt::LeftButton) return QLineEdit::mousePressEvent(event);
-    setFocus(Qt::MouseFocusReason);
-    const int position = positionAt(event->position().toPoint());
-    if (event->modifiers() & Qt::ShiftModifier) {
-        const int anchor = hasSelectedText() ? (cursorPosition() == selectionStart() ? selectionEnd() : selectionStart())
-                                             : cursorPosition();
-        setSelection(anchor, position - anchor);
-        dragAnchor_ = anchor;
+    const QPoint at = event->position().toPoint();
+    pressedAt_ = at;
+    if (!paintsItself() || event->button() == Qt::RightButton) return QLineEdit::mousePressEvent(event);
+    if (!tripleClickUntil_.hasExpired() && (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
+        selectAll();
     } else {
-        setCursorPosition(position);
-        dragAnchor_ = position;
+        moveCursorTo(positionAt(at), event->modifiers() & Qt::ShiftModifier);
     }
     event->accept();
 }
 
+// A drag well below the line where it started selects to the text's end,
+// well above it to the start, as the desktop's quick selection asks.
 void TextBox::mouseMoveEvent(QMouseEvent* event) {
-    if (!paintsItself() || !(event->buttons() & Qt::LeftButton) || dragAnchor_ < 0) return QLineEdit::mouseMoveEvent(event);
-    const int position = positionAt(event->position().toPoint());
-    setSelection(dragAnchor_, position - dragAnchor_);
+    if (!paintsItself() || !(event->buttons() & Qt::LeftButton)) return QLineEdit::mouseMoveEvent(event);
+    const QPoint at = event->position().toPoint();
+    const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
+    const bool leftToRight = layoutDirection() == Qt::LeftToRight;
+    if (threshold > 0 && at.y() > pressedAt_.y() + threshold) leftToRight ? end(true) : home(true);
+    else if (threshold > 0 && at.y() + threshold < pressedAt_.y()) leftToRight ? home(true) : end(true);
+    else moveCursorTo(positionAt(at), true);
     event->accept();
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!paintsItself() || event->button() != Qt::LeftButton) return QLineEdit::mouseDoubleClickEvent(event);
-    setCursorPosition(positionAt(event->position().toPoint()));
-    cursorWordBackward(false);
-    cursorWordForward(true);
+    selectWordAt(positionAt(event->position().toPoint()));
+    tripleClickUntil_.setRemainingTime(QApplication::doubleClickInterval());
+    tripleClickAt_ = event->position().toPoint();
     event->accept();
+}
+
+// The line control's move: to the position, or with `mark` from the
+// selection's other end (where there is none, the cursor) to the position.
+void TextBox::moveCursorTo(int position, bool mark) {
+    if (!mark) return setCursorPosition(position);
+    const int anchor = !hasSelectedText()                     ? cursorPosition()
+                       : cursorPosition() == selectionStart() ? selectionEnd()
+                                                              : selectionStart();
+    setSelection(anchor, position - anchor);
+}
+
+// The line control's word at a position: from the word move back from just
+// after the position to the word move forward from there, less the blanks
+// after the word. The moves are the box's own, over its whole text, so the
+// word ends where Qt's word moves end it.
+void TextBox::selectWordAt(int position) {
+    const QString& now = text();
+    setCursorPosition(std::min<int>(position + 1, int(now.size())));
+    cursorWordBackward(false);
+    const int start = cursorPosition();
+    cursorWordForward(true);
+    int end = cursorPosition();
+    while (end > position && end > start && now[end - 1].isSpace()) --end;
+    if (end != cursorPosition()) setSelection(start, end - start);
 }
 
 // Qt's line edit shows its cursor at once after each move, then blinks it

@@ -6,7 +6,9 @@
 
 #include <optional>
 
+#include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QPoint>
 #include <QString>
 #include <QStyleOptionFrame>
 #include <QTextCharFormat>
@@ -24,7 +26,10 @@ namespace window {
 //
 // A long text (beyond LongTextView::kLongText characters) is painted, and the
 // mouse mapped to it, by the long-text view (long_text_view.h), which paints
-// a heading's drawn bold too; any other text Qt's line edit paints. A paste
+// a heading's drawn bold too; any other text Qt's line edit paints. Where
+// the view paints, the box's mouse selects what Qt's line edit's selects: a
+// press, a drag, Shift with a press, a double-click (the word by the box's own
+// word moves) and a triple-click (all). A paste
 // from the keyboard beyond that length is put in at once, rather than
 // character by character into an undo history (see undo_limit.h).
 //
@@ -35,10 +40,6 @@ class TextBox final : public QLineEdit {
 
 public:
     explicit TextBox(QWidget* parent = nullptr);
-
-    // Qt's line edit keeps this much room between its frame and its text.
-    static constexpr int kHorizontalMargin = 2;
-    static constexpr int kVerticalMargin = 1;
 
     // The room for the text: inside the frame, and inside the margins across.
     QSize textRoom() const;
@@ -69,12 +70,16 @@ private:
     QStyleOptionFrame panel() const;
     std::optional<QTextCharFormat> textFormat() const;
     int positionAt(const QPoint& point) const;
+    void moveCursorTo(int position, bool mark);
+    void selectWordAt(int position);
     void restartBlink();
 
     LongTextView view_{*this};
     BoldHeading bold_;
     QString composition_;  // an input method's, while it lasts
-    int dragAnchor_ = -1;
+    QDeadlineTimer tripleClickUntil_{qint64(0)};  // a press until then, near the double-click, selects all
+    QPoint tripleClickAt_;
+    QPoint pressedAt_;  // the last press, where a drag starts
 };
 
 }  // namespace window

@@ -1,0 +1,2 @@
+#include "window/parts/view.h"
+#include "window/box.h"
